@@ -1,0 +1,12 @@
+// The turn cycle: one step of the phase machine per frame, and the block
+// handling of its phases.
+#pragma once
+
+namespace game {
+
+void turnStep();
+void rotateBlock();
+void landingTest();
+void lockStep();
+
+} // namespace game

@@ -1,0 +1,170 @@
+#include "tests/fake/fake_platform.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/keyboard.h"
+#include "platform/menu.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/window.h"
+
+namespace fake {
+
+State platform;
+
+void reset() { platform = State{}; }
+
+int32_t checkMark(int32_t item) {
+    for (const MenuEntry& e : platform.menu) {
+        if (e.kind == MenuItem && e.number == item) {
+            return e.checked;
+        }
+    }
+    return -1;
+}
+
+int32_t count(const std::string& call) {
+    return static_cast<int32_t>(std::count(platform.calls.begin(), platform.calls.end(), call));
+}
+
+static void record(const char* name) { platform.calls.emplace_back(name); }
+
+} // namespace fake
+
+namespace platform {
+
+using fake::record;
+
+bool initGraphics() {
+    record("initGraphics");
+    return fake::platform.graphicsWorks;
+}
+
+void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_t innerHeight,
+                const char* title, int32_t style) {
+    record("openWindow");
+    fake::platform.windows.push_back({number, x, y, innerWidth, innerHeight, title, style});
+    fake::platform.menu.clear();
+    fake::platform.menuAttached = false;
+    fake::platform.windowSerial += 1;
+    fake::platform.snapshot.fill(false);
+}
+
+WindowHandle windowHandle(int32_t) {
+    return reinterpret_cast<WindowHandle>(static_cast<intptr_t>(fake::platform.windowSerial));
+}
+
+void resizeWindow(int32_t number, int32_t x, int32_t y, int32_t width, int32_t height) {
+    record("resizeWindow");
+    fake::platform.resizes.push_back({number, x, y, width, height});
+}
+
+void setWindowTopmost(int32_t number, int32_t on) {
+    record("setWindowTopmost");
+    fake::platform.topmost.push_back(number * 10 + on);
+}
+
+int32_t pollWindowEvent() {
+    if (fake::platform.events.empty()) {
+        return EventNone;
+    }
+    fake::Event e = fake::platform.events.front();
+    fake::platform.events.pop_front();
+    if (e.code == EventMenu) {
+        fake::platform.lastMenuItem = e.item;
+    }
+    return e.code;
+}
+
+int32_t eventMenuItem() { return fake::platform.lastMenuItem; }
+
+int32_t showMessage(const char* title, const char* text, int32_t buttons) {
+    record("showMessage");
+    fake::platform.messages.push_back({title, text, buttons});
+    if (fake::platform.answers.empty()) {
+        return buttons == ButtonsYesNo ? AnswerNo : AnswerOk;
+    }
+    int32_t answer = fake::platform.answers.front();
+    fake::platform.answers.pop_front();
+    return answer;
+}
+
+void releasePlatform() { record("releasePlatform"); }
+
+bool createMenu(int32_t, WindowHandle) {
+    record("createMenu");
+    fake::platform.menu.clear();
+    fake::platform.menuAttached = !fake::platform.menuFails;
+    return fake::platform.menuAttached;
+}
+
+void addMenuTitle(const char* text) {
+    fake::platform.menu.push_back({fake::MenuTitle, 0, text, 0});
+}
+
+void addMenuItem(int32_t number, const char* text) {
+    fake::platform.menu.push_back({fake::MenuItem, number, text, 0});
+}
+
+void addMenuSeparator() { fake::platform.menu.push_back({fake::MenuSeparator, 0, "", 0}); }
+
+void setMenuCheckMark(int32_t, int32_t item, int32_t on) {
+    record("setMenuCheckMark");
+    if (!fake::platform.menuAttached) {
+        return;
+    }
+    for (fake::MenuEntry& e : fake::platform.menu) {
+        if (e.kind == fake::MenuItem && e.number == item) {
+            e.checked = on;
+        }
+    }
+}
+
+int32_t menuBarHeight() { return 19; }
+
+void initKeyboard() { record("initKeyboard"); }
+
+bool readKeyboard() {
+    if (fake::platform.keyboardFails) {
+        fake::platform.snapshot.fill(false);
+        return false;
+    }
+    fake::platform.snapshot = fake::platform.keys;
+    return true;
+}
+
+int32_t keyDown(int32_t code) {
+    if (code < 0 || code > 255) {
+        return 0;
+    }
+    return fake::platform.snapshot[code] ? 1 : 0;
+}
+
+void examineDesktops() { record("examineDesktops"); }
+int32_t desktopWidth(int32_t) { return fake::platform.desktopWidth; }
+int32_t desktopHeight(int32_t) { return fake::platform.desktopHeight; }
+
+uint32_t clockMilliseconds() { return fake::platform.now; }
+
+void sleepMilliseconds(uint32_t ms) {
+    fake::platform.sleeps.push_back(ms);
+    fake::platform.now += ms;
+}
+
+void flipScreen() {
+    record("flipScreen");
+    fake::platform.now += fake::platform.workPerFlip;
+    fake::platform.flipTimes.push_back(fake::platform.now);
+}
+
+void initSound() { record("initSound"); }
+
+void loadSoundImage(int32_t number, const uint8_t*, size_t) {
+    fake::platform.soundsLoaded.push_back(number);
+}
+
+void playSound(int32_t number) { fake::platform.soundsPlayed.push_back(number); }
+
+} // namespace platform

@@ -1,0 +1,78 @@
+// A recording stand-in for the window, menu, keyboard, desktop, clock, sound
+// and flip operations, so that the shell and the presentation run in tests
+// with no window and no sound device. Tests script its inputs and read what
+// it recorded.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace fake {
+
+struct WindowOpen {
+    int32_t number, x, y, innerWidth, innerHeight;
+    std::string title;
+    int32_t style;
+};
+
+struct MenuEntry {
+    int32_t kind; // MenuTitle, MenuItem or MenuSeparator
+    int32_t number;
+    std::string text;
+    int32_t checked;
+};
+constexpr int32_t MenuTitle = 0;
+constexpr int32_t MenuItem = 1;
+constexpr int32_t MenuSeparator = 2;
+
+struct Message {
+    std::string title, text;
+    int32_t buttons;
+};
+
+struct Event {
+    int32_t code;
+    int32_t item;
+};
+
+struct State {
+    // Scripted inputs.
+    bool graphicsWorks = true;
+    int32_t desktopWidth = 1280, desktopHeight = 1024;
+    std::array<bool, 256> keys{};  // the keys held down now
+    bool keyboardFails = false;    // the next reads fail, leaving every key up
+    std::deque<Event> events;      // one is taken per pollWindowEvent
+    std::deque<int32_t> answers;   // returned by showMessage in turn; AnswerOk when empty
+    bool menuFails = false;
+    uint32_t now = 0;              // the millisecond clock
+    uint32_t workPerFlip = 0;      // milliseconds a flip takes
+
+    // Recorded outputs.
+    std::vector<std::string> calls; // every operation's name, in call order
+    std::vector<WindowOpen> windows;
+    std::vector<std::array<int32_t, 5>> resizes;
+    std::vector<int32_t> topmost;
+    std::vector<MenuEntry> menu;   // the menu bar shown now
+    bool menuAttached = false;
+    std::vector<Message> messages;
+    std::vector<int32_t> soundsLoaded;
+    std::vector<int32_t> soundsPlayed;
+    std::vector<uint32_t> sleeps;
+    std::vector<uint32_t> flipTimes;
+    std::array<bool, 256> snapshot{};
+    int32_t lastMenuItem = 0;
+    int32_t windowSerial = 0;
+};
+
+extern State platform;
+
+// Back to a fresh machine: a large desktop, no keys, no events.
+void reset();
+
+int32_t checkMark(int32_t item);
+int32_t count(const std::string& call);
+
+} // namespace fake
