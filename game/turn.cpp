@@ -1,0 +1,288 @@
+#include "game/turn.h"
+
+#include <cmath>
+
+#include "game/cascade.h"
+#include "game/state.h"
+
+namespace game {
+
+constexpr int32_t LockDelayFrames = 60;
+constexpr int32_t DropSpeed = 16;
+constexpr int32_t ApproachSpeed = 4;
+constexpr int32_t LowestTop = 320; // a block's top edge when it stands on the floor
+constexpr int32_t RightmostX = 320; // a block's left edge in the last column but one
+// Beyond this level the fall would outrun the one-row look-ahead of the
+// landing test, so the fall step stops growing there (16 pixels per frame).
+constexpr int32_t FastestFallLevel = 128;
+// From this fall step on, a block can sink a half cell into the column that
+// a rightward approach is moving into before the approach arrives.
+constexpr float SinkingFallStep = 2.0f;
+
+static int32_t cell(int32_t col, int32_t row) { return WellGrid[col][row]; }
+
+static float fallStep() {
+    int32_t speedLevel = level < FastestFallLevel ? level : FastestFallLevel;
+    return static_cast<float>(speedLevel) / 8.0f;
+}
+
+static void newGameStep() {
+    newGameReset();
+    GamePhase = Entering;
+}
+
+static bool entryCellsOccupied() {
+    return cell(5, 0) > 0 || cell(6, 0) > 0 || cell(5, 1) > 0 || cell(6, 1) > 0;
+}
+
+static void markWholeWell() {
+    for (int32_t col = 0; col < WellColumns; ++col) {
+        for (int32_t row = 0; row < WellRows; ++row) {
+            if (cell(col, row) > 0) {
+                MatchMarks[col][row] = 1;
+            }
+        }
+    }
+}
+
+static void enteringStep() {
+    FallingBlockRecord& b = FallingBlock;
+    if (b.x > entryX) {
+        b.x -= 12;
+    }
+    if (b.y > entryY) {
+        b.y -= 4;
+    }
+    if (b.x < entryX) {
+        b.x += 1;
+    }
+    if (b.y < entryY) {
+        b.y += 1;
+    }
+    if (b.x == entryX && b.y == entryY) {
+        GamePhase = Falling;
+        if (entryCellsOccupied()) {
+            GamePhase = GameOver;
+            markWholeWell();
+        }
+    }
+}
+
+// A block only moves into a column whose cells beside it are free. In a
+// settled well the cell below the block's bottom row decides; a gem left
+// hanging by a slide can stand beside the block with that cell free, and
+// the block must not move into it.
+static bool columnFreeBeside(int32_t col) {
+    int32_t top = FallingBlock.y / CellSize;
+    for (int32_t row = top; row <= top + 2; ++row) {
+        if (row >= 0 && cell(col, row) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static void moveSideways() {
+    FallingBlockRecord& b = FallingBlock;
+    if (ControlLatches.moveLeft >= KeyPressed && b.targetX == b.x && b.targetX > 0 &&
+        columnFreeBeside(b.x / CellSize - 1) && b.bottomLeft > 0) {
+        b.targetX -= CellSize;
+    }
+    if (ControlLatches.moveRight >= KeyPressed && b.targetX == b.x && b.targetX < RightmostX &&
+        columnFreeBeside(b.x / CellSize + 2) && b.bottomRight > 0) {
+        b.targetX += CellSize;
+    }
+}
+
+static void land() {
+    GamePhase = LockDelay;
+    lockTimer = LockDelayFrames;
+    FallingBlock.x = FallingBlock.targetX;
+}
+
+static void fall() {
+    FallingBlockRecord& b = FallingBlock;
+    if (paused == 0) {
+        b.fallPosition += fallStep();
+    }
+    b.y = static_cast<int32_t>(std::nearbyint(b.fallPosition));
+    if (b.x < b.targetX) {
+        b.x += ApproachSpeed;
+    }
+    if (b.x > b.targetX) {
+        b.x -= ApproachSpeed;
+    }
+    if (b.y >= 0) {
+        landingTest();
+        if (busy == 1) {
+            land();
+        }
+    }
+}
+
+static void fallingStep() {
+    FallingBlockRecord& b = FallingBlock;
+    chainCount = 0;
+    moveSideways();
+    rotateBlock();
+    bool falls = b.y < LowestTop;
+    if (ControlLatches.drop == KeyPressed && b.y < LowestTop) {
+        GamePhase = Dropping;
+        b.x = b.targetX;
+    }
+    if (falls) {
+        fall();
+    }
+}
+
+void rotateBlock() {
+    FallingBlockRecord& b = FallingBlock;
+    if (ControlLatches.rotateCcw == KeyPressed) {
+        int32_t formerTopLeft = b.topLeft;
+        b.topLeft = b.topRight;
+        b.topRight = b.bottomRight;
+        b.bottomRight = b.bottomLeft;
+        b.bottomLeft = formerTopLeft;
+        rotationFrames = 8;
+        rotationColumn = 0;
+    }
+    if (ControlLatches.rotateCw == KeyPressed) {
+        int32_t formerTopLeft = b.topLeft;
+        b.topLeft = b.bottomLeft;
+        b.bottomLeft = b.bottomRight;
+        b.bottomRight = b.topRight;
+        b.topRight = formerTopLeft;
+        rotationFrames = 8;
+        rotationColumn = 8;
+    }
+}
+
+// The column a rightward approach is moving into is named by x only when
+// the approach arrives; at fast falls it is watched from the start.
+static bool incomingColumnBlocks(int32_t top) {
+    const FallingBlockRecord& b = FallingBlock;
+    if (b.x >= b.targetX || fallStep() < SinkingFallStep) {
+        return false;
+    }
+    int32_t col = b.targetX / CellSize + 1;
+    return (b.bottomRight > 0 && cell(col, top + 2) > 0) ||
+           (b.topRight > 0 && cell(col, top + 1) > 0);
+}
+
+void landingTest() {
+    const FallingBlockRecord& b = FallingBlock;
+    int32_t left = b.x / CellSize;
+    int32_t top = b.y / CellSize;
+    busy = 0;
+    if ((b.bottomRight > 0 && cell(left + 1, top + 2) > 0) ||
+        (b.bottomLeft > 0 && cell(left, top + 2) > 0) ||
+        (b.topRight > 0 && cell(left + 1, top + 1) > 0) ||
+        (b.topLeft > 0 && cell(left, top + 1) > 0) || incomingColumnBlocks(top)) {
+        busy = 1;
+    }
+}
+
+static void lockDelayStep() {
+    if (lockTimer <= 0) {
+        GamePhase = Dropping;
+        SoundCue = CueImpact;
+        return;
+    }
+    // The landing frame's fall step has already applied a rotate key; the
+    // animation shows one quarter turn, so the gems turn once.
+    bool landingFrame = lockTimer == LockDelayFrames;
+    lockTimer -= 1;
+    if (!landingFrame) {
+        rotateBlock();
+    }
+}
+
+static void lockGem(int32_t& gem, int32_t col, int32_t row) {
+    if (gem > 0 && cell(col, row + 1) > 0) {
+        WellGrid[col][row] = gem;
+        gem = Empty;
+    }
+}
+
+void lockStep() {
+    FallingBlockRecord& b = FallingBlock;
+    int32_t left = b.x / CellSize;
+    int32_t top = b.y / CellSize;
+    lockGem(b.bottomRight, left + 1, top + 1);
+    lockGem(b.bottomLeft, left, top + 1);
+    lockGem(b.topRight, left + 1, top);
+    lockGem(b.topLeft, left, top);
+}
+
+static bool blockEmpty() {
+    const FallingBlockRecord& b = FallingBlock;
+    return b.topLeft == 0 && b.topRight == 0 && b.bottomRight == 0 && b.bottomLeft == 0;
+}
+
+static void droppingStep() {
+    FallingBlock.y += DropSpeed;
+    lockStep();
+    if (blockEmpty()) {
+        GamePhase = Sliding;
+        SoundCue = CueImpact;
+        resetBlockPosition();
+    }
+}
+
+static void nextTurnStep() {
+    levelProgress += 4;
+    if (levelProgress > 30) {
+        level += 1;
+        levelProgress = 0;
+    }
+    resetBlockPosition();
+    promoteNextBlock();
+    GamePhase = Entering;
+}
+
+void turnStep() {
+    if (GamePhase == Title && ControlLatches.start == KeyPressed) {
+        GamePhase = NewGame;
+    }
+    if (GamePhase == NewGame) {
+        newGameStep();
+    }
+    if (GamePhase == Entering) {
+        enteringStep();
+    }
+    if (GamePhase == Falling) {
+        fallingStep();
+    }
+    if (GamePhase == Dropping) {
+        droppingStep();
+    }
+    if (GamePhase == LockDelay) {
+        lockDelayStep();
+    }
+    if (GamePhase == Sliding) {
+        slidingStep();
+    }
+    if (GamePhase == Matching) {
+        matchingStep();
+    }
+    if (GamePhase == Clearing) {
+        clearingStep();
+    }
+    if (GamePhase == Exploding) {
+        explodingStep();
+    }
+    if (GamePhase == Collapsing) {
+        collapsingStep();
+    }
+    if (GamePhase == NextTurn) {
+        nextTurnStep();
+    }
+    if (GamePhase == GameOver) {
+        gameOverStep();
+    }
+    if (GamePhase == GameOverEnd) {
+        gameOverEndStep();
+    }
+}
+
+} // namespace game
