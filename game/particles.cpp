@@ -57,6 +57,8 @@ void updateParticles() {
     ParticleList.count = kept;
 }
 
-void clearParticles() { ParticleList.count = 0; }
+void clearParticles() {
+    ParticleList.count = 0;
+}
 
 } // namespace game

@@ -75,8 +75,8 @@ void startUpState() {
 // the high score at once instead of flowing into the next game's score.
 static void settlePendingScore() {
     int64_t finalScore = static_cast<int64_t>(score) + pendingScore;
-    hiScore = static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(hiScore, finalScore),
-                                                     INT32_MAX));
+    hiScore =
+        static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(hiScore, finalScore), INT32_MAX));
     pendingScore = 0;
 }
 

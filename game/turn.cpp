@@ -10,7 +10,7 @@ namespace game {
 constexpr int32_t LockDelayFrames = 60;
 constexpr int32_t DropSpeed = 16;
 constexpr int32_t ApproachSpeed = 4;
-constexpr int32_t LowestTop = 320; // a block's top edge when it stands on the floor
+constexpr int32_t LowestTop = 320;  // a block's top edge when it stands on the floor
 constexpr int32_t RightmostX = 320; // a block's left edge in the last column but one
 // Beyond this level the fall would outrun the one-row look-ahead of the
 // landing test, so the fall step stops growing there (16 pixels per frame).
@@ -19,7 +19,9 @@ constexpr int32_t FastestFallLevel = 128;
 // a rightward approach is moving into before the approach arrives.
 constexpr float SinkingFallStep = 2.0f;
 
-static int32_t cell(int32_t col, int32_t row) { return WellGrid[col][row]; }
+static int32_t cell(int32_t col, int32_t row) {
+    return WellGrid[col][row];
+}
 
 static float fallStep() {
     int32_t speedLevel = level < FastestFallLevel ? level : FastestFallLevel;

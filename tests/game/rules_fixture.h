@@ -1,0 +1,69 @@
+// Shared set-up for the rules' tests: a fresh state, a fixed random seed
+// and one frame of the rules as the frame loop runs it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "game/cascade.h"
+#include "game/particles.h"
+#include "game/random.h"
+#include "game/state.h"
+#include "game/turn.h"
+
+namespace rules_test {
+
+using namespace game;
+
+inline void frame() {
+    if (paused == 1) {
+        ControlLatches.drop = 0;
+        ControlLatches.moveLeft = 0;
+        ControlLatches.moveRight = 0;
+        ControlLatches.rotateCcw = 0;
+        ControlLatches.rotateCw = 0;
+    }
+    turnStep();
+    countUpScore();
+    SoundCue = CueNone;
+}
+
+inline void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        frame();
+    }
+}
+
+inline void place(std::initializer_list<std::pair<int, int>> cells, int colour) {
+    for (auto [col, row] : cells) {
+        WellGrid[col][row] = colour;
+    }
+}
+
+inline int gemsInWell() {
+    int n = 0;
+    for (int col = 0; col < WellColumns; ++col) {
+        for (int row = 0; row < WellRows; ++row) {
+            n += WellGrid[col][row] > 0 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// A block of four colours standing in the well at (x, y), falling.
+inline void putBlock(int x, int y, int tl = 1, int tr = 2, int br = 3, int bl = 4) {
+    FallingBlock = FallingBlockRecord{tl, tr, br, bl, x, x, y, static_cast<float>(y)};
+    GamePhase = Falling;
+}
+
+class Rules : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        startUpState();
+        seedRandom(12345);
+    }
+};
+
+} // namespace rules_test
