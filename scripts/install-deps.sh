@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-mixer-dev libimgui-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev zlib1g-dev
     xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox
 )
 

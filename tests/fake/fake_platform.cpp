@@ -50,6 +50,7 @@ void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_
     fake::platform.menuAttached = false;
     fake::platform.windowSerial += 1;
     fake::platform.snapshot.fill(false);
+    fake::platform.readsLeftToFail = fake::platform.readsFailingAfterOpen;
 }
 
 WindowHandle windowHandle(int32_t) {
@@ -83,6 +84,7 @@ int32_t eventMenuItem() { return fake::platform.lastMenuItem; }
 int32_t showMessage(const char* title, const char* text, int32_t buttons) {
     record("showMessage");
     fake::platform.messages.push_back({title, text, buttons});
+    fake::platform.readsLeftToFail = fake::platform.readsFailingAfterMessage;
     if (fake::platform.answers.empty()) {
         return buttons == ButtonsYesNo ? AnswerNo : AnswerOk;
     }
@@ -127,7 +129,10 @@ int32_t menuBarHeight() { return 19; }
 void initKeyboard() { record("initKeyboard"); }
 
 bool readKeyboard() {
-    if (fake::platform.keyboardFails) {
+    if (fake::platform.keyboardFails || fake::platform.readsLeftToFail > 0) {
+        if (fake::platform.readsLeftToFail > 0) {
+            fake::platform.readsLeftToFail -= 1;
+        }
         fake::platform.snapshot.fill(false);
         return false;
     }

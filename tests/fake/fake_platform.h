@@ -44,6 +44,12 @@ struct State {
     int32_t desktopWidth = 1280, desktopHeight = 1024;
     std::array<bool, 256> keys{};  // the keys held down now
     bool keyboardFails = false;    // the next reads fail, leaving every key up
+    // Reads that fail after each openWindow, until the keyboard is attached
+    // to the new window.
+    int32_t readsFailingAfterOpen = 0;
+    // Reads that fail after each message box, until window 1 has the focus
+    // again.
+    int32_t readsFailingAfterMessage = 0;
     std::deque<Event> events;      // one is taken per pollWindowEvent
     std::deque<int32_t> answers;   // returned by showMessage in turn; AnswerOk when empty
     bool menuFails = false;
@@ -65,6 +71,7 @@ struct State {
     std::array<bool, 256> snapshot{};
     int32_t lastMenuItem = 0;
     int32_t windowSerial = 0;
+    int32_t readsLeftToFail = 0;
 };
 
 extern State platform;

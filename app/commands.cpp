@@ -1,0 +1,91 @@
+#include "app/commands.h"
+
+#include "app/display.h"
+#include "app/menu.h"
+#include "app/shutdown.h"
+#include "app/start_up.h"
+#include "game/state.h"
+#include "platform/window.h"
+
+namespace app {
+
+static void emptyBothBlocks() {
+    game::FallingBlock.topLeft = 0;
+    game::FallingBlock.topRight = 0;
+    game::FallingBlock.bottomRight = 0;
+    game::FallingBlock.bottomLeft = 0;
+    game::NextBlock.topLeft = 0;
+    game::NextBlock.topRight = 0;
+    game::NextBlock.bottomRight = 0;
+    game::NextBlock.bottomLeft = 0;
+}
+
+// Restarts a running game too; the turn step sets the new game up later in
+// this frame, and the Pause mark follows its reset there.
+static void startGame() {
+    game::GamePhase = game::NewGame;
+}
+
+// Only the blocks go: the well keeps its gems and the panel its numbers.
+static void backToTitle() {
+    emptyBothBlocks();
+    game::GamePhase = game::Title;
+}
+
+void togglePause() {
+    game::paused ^= 1;
+    showPauseMark();
+}
+
+void toggleSound() {
+    game::soundOn ^= 1;
+    showSoundMark();
+}
+
+static void showAbout() {
+    platform::showMessage("About", "Glintfall by the Glintfall developers", platform::ButtonsOk);
+}
+
+void runMenuCommand(int32_t command) {
+    switch (command) {
+    case CmdStart:
+        startGame();
+        break;
+    case CmdBackToTitle:
+        backToTitle();
+        break;
+    case CmdFullScreen:
+        switchDisplayMode();
+        break;
+    case CmdPause:
+        togglePause();
+        break;
+    case CmdMusicOnOff:
+        toggleSound();
+        break;
+    case CmdAbout:
+        showAbout();
+        break;
+    case CmdQuit:
+        askQuit();
+        break;
+    default:
+        break;
+    }
+}
+
+void askQuit() {
+    if (platform::showMessage(windowTitle, "Quit?", platform::ButtonsYesNo) ==
+        platform::AnswerYes) {
+        shutdownAndExit();
+    }
+}
+
+void resetToTitle() {
+    game::newGameReset();
+    game::GamePhase = game::Title;
+    emptyBothBlocks();
+    keepPauseMarkInStep();
+}
+
+} // namespace app

@@ -1,0 +1,98 @@
+#include "app/controls.h"
+
+#include "app/commands.h"
+#include "app/display.h"
+#include "game/state.h"
+#include "platform/keyboard.h"
+
+namespace app {
+
+CommandLatchRecord CommandLatches = {};
+
+// Every step of one reading looks at the same snapshot, also after a display
+// switch or a message box earlier in the same reading.
+static int32_t snapshot[256];
+
+static void takeSnapshot() {
+    for (int32_t code = 0; code < 256; ++code) {
+        snapshot[code] = platform::keyDown(code) != 0 ? 1 : 0;
+    }
+}
+
+static int32_t isDown(int32_t code) {
+    return snapshot[code];
+}
+
+static int32_t withLeftAlt(int32_t code) {
+    return isDown(KeyLeftAlt) & isDown(code);
+}
+
+static int32_t eitherDown(int32_t first, int32_t second) {
+    return isDown(first) | isDown(second);
+}
+
+void updateLatch(int32_t& latch, int32_t down) {
+    if (down == 0) {
+        latch = game::KeyUp;
+    } else if (latch == game::KeyUp) {
+        latch = game::KeyPressed;
+    } else {
+        latch = game::KeyHeld;
+    }
+}
+
+// A command key acts once per press. Only a reading that succeeded can see
+// the combination released: a failed one (the new window after a display
+// switch, a message box holding the focus) reads every key up although the
+// player may still hold them, and must not arm the command again.
+static bool pressedNow(int32_t& latch, bool readSucceeded, int32_t down) {
+    if (!readSucceeded) {
+        return false;
+    }
+    updateLatch(latch, down);
+    return latch == game::KeyPressed;
+}
+
+static void updatePlayLatches() {
+    game::ControlLatchRecord& latches = game::ControlLatches;
+    updateLatch(latches.drop, isDown(KeyDown));
+    updateLatch(latches.moveLeft, isDown(KeyLeft));
+    updateLatch(latches.moveRight, isDown(KeyRight));
+    updateLatch(latches.rotateCcw, eitherDown(KeyY, KeyZ));
+    updateLatch(latches.rotateCw, eitherDown(KeyX, KeySpace));
+    updateLatch(latches.start, eitherDown(KeyS, KeyReturn));
+}
+
+// At the title the pause latch holds its last value.
+static void updatePauseKey() {
+    const int32_t before = game::ControlLatches.pause;
+    updateLatch(game::ControlLatches.pause, isDown(KeyP));
+    if (before == game::KeyUp && game::ControlLatches.pause == game::KeyPressed) {
+        togglePause();
+    }
+}
+
+void readControls() {
+    const bool readSucceeded = platform::readKeyboard();
+    takeSnapshot();
+    if (pressedNow(CommandLatches.fullScreen, readSucceeded, withLeftAlt(KeyF))) {
+        switchDisplayMode();
+    }
+    if (pressedNow(CommandLatches.backToTitle, readSucceeded, withLeftAlt(KeyB))) {
+        resetToTitle();
+    }
+    if (pressedNow(CommandLatches.quit, readSucceeded, withLeftAlt(KeyQ))) {
+        askQuit();
+    }
+    if (game::paused == 0) {
+        updatePlayLatches();
+    }
+    if (game::GamePhase > game::Title) {
+        updatePauseKey();
+    }
+    if (pressedNow(CommandLatches.sound, readSucceeded, isDown(KeyM))) {
+        toggleSound();
+    }
+}
+
+} // namespace app

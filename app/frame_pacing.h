@@ -1,0 +1,18 @@
+// The pace of the game: every motion is counted in frames, so the wait
+// between two flips sets the speed of everything.
+#pragma once
+
+#include <cstdint>
+
+namespace app {
+
+constexpr int32_t FrameRate = 60;
+
+// Clock reading taken right after the last flip; 0 before the first one.
+extern uint32_t lastFrameMark;
+
+// Sleeps in 1 ms steps until more than 1000 / framesPerSecond ms have passed
+// since the last flip, then shows the frame.
+void waitFrame(int32_t framesPerSecond);
+
+} // namespace app

@@ -1,0 +1,71 @@
+// The cost of composing the heaviest frame the game can ask for, with the
+// game's own pictures: a full well, a block turning over it, 144 particles,
+// eight-digit panel numbers and the landing markers. At 60 frames a second
+// the frame has to be composed within 0.5 ms.
+#include <benchmark/benchmark.h>
+
+#include "game/particles.h"
+#include "game/random.h"
+#include "game/state.h"
+#include "platform/back_buffer.h"
+#include "platform/screen.h"
+#include "present/catalogue.h"
+#include "present/compose.h"
+
+namespace {
+
+void fillTheWell() {
+    for (int32_t c = 0; c < game::WellColumns; c++) {
+        for (int32_t r = 0; r < game::WellRows; r++) {
+            game::WellGrid[c][r] = 1 + (c + r) % 4;
+            game::SlideOffsets[c][r] = (c * 7 + r * 3) % 33;
+        }
+    }
+}
+
+// Half of them still trembling on their cells, half in flight across the
+// picture.
+void spawnEveryParticle() {
+    game::clearParticles();
+    for (int32_t c = 0; c < game::WellColumns; c++) {
+        for (int32_t r = 0; r < game::WellRows; r++) {
+            const bool waiting = (c + r) % 2 == 0;
+            game::spawnParticle(c, r, 1 + (c * r) % 4, waiting ? 40 : 0);
+        }
+    }
+    for (int32_t frame = 0; frame < 20; frame++) {
+        game::updateParticles();
+    }
+}
+
+void heaviestFrame() {
+    game::startUpState();
+    game::seedRandom(1);
+    present::fillRotationOffsetTable();
+    platform::openScreenInWindow(nullptr, 0, 0, platform::ScreenWidth, platform::ScreenHeight, 0, 0,
+                                 0);
+    present::loadSceneSprites();
+    present::loadDigitSprites();
+    fillTheWell();
+    spawnEveryParticle();
+    game::NextBlock = game::NextBlockRecord{1, 2, 3, 4};
+    game::FallingBlock = game::FallingBlockRecord{4, 3, 2, 1, 160, 192, 40, 40.0f};
+    game::GamePhase = game::Falling;
+    game::hiScore = 98765432;
+    game::score = 88888888;
+    game::gemsCleared = 77777777;
+    game::level = 12345678;
+}
+
+void BM_ComposeHeaviestFrame(benchmark::State& state) {
+    heaviestFrame();
+    for (auto _ : state) {
+        game::rotationFrames = 5;
+        present::composeFrame();
+        benchmark::ClobberMemory();
+    }
+    platform::closeScreen();
+}
+BENCHMARK(BM_ComposeHeaviestFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,43 @@
+#include <cstdio>
+
+#include <SDL.h>
+
+#include "platform/shell_internal.h"
+#include "platform/window.h"
+
+namespace platform {
+
+static const SDL_MessageBoxButtonData okButtons[] = {
+    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, AnswerOk,
+     "OK"},
+};
+
+static const SDL_MessageBoxButtonData yesNoButtons[] = {
+    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, AnswerYes, "Yes"},
+    {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, AnswerNo, "No"},
+};
+
+// Modal over window 1 when it exists, standing alone before it does. A box
+// closed by its frame, or one that cannot be shown at all (no display, and
+// then the text goes to the terminal), answers as Escape would, so that
+// nothing is confirmed unseen.
+int32_t showMessage(const char* title, const char* text, int32_t buttons) {
+    const bool yesNo = buttons == ButtonsYesNo;
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    box.window = window;
+    box.title = title;
+    box.message = text;
+    box.numbuttons = yesNo ? 2 : 1;
+    box.buttons = yesNo ? yesNoButtons : okButtons;
+    int answer = -1;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) {
+        std::fprintf(stderr, "%s: %s\n", title, text);
+    }
+    if (answer < 0) {
+        return yesNo ? AnswerNo : AnswerOk;
+    }
+    return answer;
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+// What the window, its events, the menu bar and the flip share among
+// themselves. Nothing outside the platform layer includes this.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform {
+
+// Window 1 and the renderer that draws into it; null while none is open.
+extern SDL_Window* window;
+extern SDL_Renderer* renderer;
+// Counts the windows opened: textures made for an older window are gone.
+extern uint32_t windowSerial;
+SDL_Renderer* createRenderer(SDL_Window* target);
+
+// A close request taken while a drop-down menu held the program; the next
+// pollWindowEvent reports it.
+extern bool closeRequested;
+// Files an event taken while a drop-down menu is open.
+void takeMenuLoopEvent(const SDL_Event& event);
+
+// The menu bar of window 1, drawn with Dear ImGui.
+extern bool menuShown;
+void destroyMenu();
+
+enum class MenuEntryKind { Title, Item, Separator };
+
+struct MenuEntry {
+    MenuEntryKind kind;
+    int32_t number;
+    std::string label;    // with an ImGui id after "##", unique per entry
+    std::string shortcut; // the text after the tab, shown in its own column
+    bool checked;
+};
+
+// The titles with their drop-downs, in order: each title holds the entries
+// up to the next one.
+extern std::vector<MenuEntry> menuEntries;
+// The bar may look different from its last drawing.
+extern bool menuStirred;
+// The item chosen in the last frame of the menu bar; 0 when none.
+extern int32_t chosenMenuItem;
+void feedMenu(const SDL_Event& event);
+void drawMenuBar();
+bool menuDropDownOpen();
+void closeMenuDropDowns();
+void releaseMenuBarPicture();
+
+// One picture of window 1: the back buffer and the menu bar.
+void showFrame();
+
+} // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include "assets/embedded.h"
+#include "platform/back_buffer.h"
+#include "platform/shell_internal.h"
+
+namespace platform {
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+uint32_t windowSerial = 0;
+
+// The software renderer draws into SDL's window framebuffer; left to itself
+// SDL would first try a GL context to see whether to put that framebuffer
+// on a texture, loading the whole GL driver for nothing.
+bool initGraphics() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
+static void closeWindow() {
+    destroyMenu();
+    if (renderer != nullptr) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+}
+
+static void setIcon(SDL_Window* target) {
+    SDL_Surface* icon =
+        SDL_LoadBMP_RW(SDL_RWFromConstMem(assets::iconBmp.data, int(assets::iconBmp.size)), 1);
+    if (icon == nullptr) {
+        return;
+    }
+    SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 255, 0, 255));
+    SDL_SetWindowIcon(target, icon);
+    SDL_FreeSurface(icon);
+}
+
+static int placement(int32_t coordinate) {
+    return coordinate == KeepPosition ? int(SDL_WINDOWPOS_CENTERED) : int(coordinate);
+}
+
+// Made hidden and shown only once its renderer exists, so that the switch to
+// a GL-capable window happens before anything is on the screen.
+void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_t innerHeight,
+                const char* title, int32_t style) {
+    if (number != 1) {
+        return;
+    }
+    closeWindow();
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (style == StyleBorderless ? SDL_WINDOW_BORDERLESS : 0);
+    window = SDL_CreateWindow(title, placement(x), placement(y), innerWidth, innerHeight, flags);
+    windowSerial++;
+    if (window == nullptr) {
+        return;
+    }
+    renderer = createRenderer(window);
+    setIcon(window);
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+}
+
+WindowHandle windowHandle(int32_t number) { return number == 1 ? window : nullptr; }
+
+// Positions are those of the outer frame, sizes those of the client area;
+// SDL places windows by their client area.
+void resizeWindow(int32_t number, int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (number != 1 || window == nullptr) {
+        return;
+    }
+    SDL_SetWindowSize(window, width, height);
+    if (x == KeepPosition && y == KeepPosition) {
+        return;
+    }
+    int top = 0, left = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
+    int clientX = 0, clientY = 0;
+    SDL_GetWindowPosition(window, &clientX, &clientY);
+    SDL_SetWindowPosition(window, x == KeepPosition ? clientX : x + left,
+                          y == KeepPosition ? clientY : y + top);
+}
+
+void setWindowTopmost(int32_t number, int32_t on) {
+    if (number == 1 && window != nullptr) {
+        SDL_SetWindowAlwaysOnTop(window, on != 0 ? SDL_TRUE : SDL_FALSE);
+    }
+}
+
+// The sound device goes down with SDL's audio subsystem.
+void releasePlatform() {
+    closeWindow();
+    closeScreen();
+    SDL_Quit();
+}
+
+} // namespace platform

@@ -1,0 +1,174 @@
+#include "present/compose.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "game/state.h"
+#include "platform/screen.h"
+#include "platform/sprites.h"
+#include "present/catalogue.h"
+
+namespace present {
+
+float skyScroll = 0.0f;
+
+namespace {
+
+constexpr uint32_t GrassColour = platform::rgb(30, 120, 10);
+constexpr float SkySpeed = 0.15f;
+constexpr float SkyBandWidth = 384.0f;
+constexpr int32_t SkyY = 69;
+
+// Screen positions of the preview slots: top-left, top-right, bottom-right,
+// bottom-left.
+constexpr int32_t previewSlotX[4] = {500, 532, 532, 500};
+constexpr int32_t previewSlotY[4] = {135, 135, 167, 167};
+
+// The falling block's gems in well pixels, in the same slot order.
+int32_t blockGemX[4];
+int32_t blockGemY[4];
+
+int32_t rounded(float value) {
+    return static_cast<int32_t>(std::lrintf(value));
+}
+
+void placeBlockGems() {
+    const int32_t x = game::FallingBlock.x;
+    const int32_t y = game::FallingBlock.y;
+    blockGemX[0] = x;
+    blockGemY[0] = y;
+    blockGemX[1] = x + 32;
+    blockGemY[1] = y;
+    blockGemX[2] = x + 32;
+    blockGemY[2] = y + 32;
+    blockGemX[3] = x;
+    blockGemY[3] = y + 32;
+}
+
+// The clouds drift right; a band copy that has moved a whole band width on
+// stands where the other one started, so the scroll starts over.
+void drawSky() {
+    if (game::paused == 0) {
+        skyScroll += SkySpeed;
+        if (skyScroll > SkyBandWidth) {
+            skyScroll = 0.0f;
+        }
+    }
+    platform::drawSprite(SpriteSky, rounded(skyScroll + 30.0f), SkyY);
+    platform::drawSprite(SpriteSky, rounded(skyScroll - 354.0f), SkyY);
+}
+
+void drawWellCell(int32_t sprite, int32_t c, int32_t r) {
+    const int32_t s = game::SlideOffsets[c][r];
+    platform::drawSpriteKeyed(sprite, game::wellOriginX + 32 * c - s,
+                              game::wellOriginY + 32 * r + s / 4);
+}
+
+// Rows top to bottom, each left to right: a gem covers the edges of the gems
+// to its left and above it.
+void drawWell() {
+    for (int32_t r = 0; r < game::WellRows; r++) {
+        for (int32_t c = 0; c < game::WellColumns; c++) {
+            drawWellCell(SpriteGemBase + game::WellGrid[c][r], c, r);
+        }
+    }
+}
+
+void drawWellGrey() {
+    for (int32_t r = 0; r < game::WellRows; r++) {
+        for (int32_t c = 0; c < game::WellColumns; c++) {
+            if (game::WellGrid[c][r] > 0) {
+                drawWellCell(SpriteGreyGem, c, r);
+            }
+        }
+    }
+}
+
+void drawPreviewSlots(const int32_t (&sprite)[4]) {
+    for (int32_t i = 0; i < 4; i++) {
+        platform::drawSpriteKeyed(sprite[i], previewSlotX[i], previewSlotY[i]);
+    }
+}
+
+// Each gem is displaced toward the slot its colour came from and comes home
+// as the rotation counts down.
+void drawBlockGems(const int32_t (&sprite)[4]) {
+    const int32_t f = game::rotationFrames;
+    for (int32_t i = 0; i < 4; i++) {
+        const int32_t k = game::rotationColumn + 2 * i;
+        platform::drawSpriteKeyed(sprite[i],
+                                  game::wellOriginX + blockGemX[i] + RotationOffsetTable[f][k],
+                                  game::wellOriginY + blockGemY[i] + RotationOffsetTable[f][k + 1]);
+    }
+}
+
+void drawGems() {
+    const game::NextBlockRecord& next = game::NextBlock;
+    const game::FallingBlockRecord& block = game::FallingBlock;
+    drawWell();
+    drawPreviewSlots({SpriteGemBase + next.topLeft, SpriteGemBase + next.topRight,
+                      SpriteGemBase + next.bottomRight, SpriteGemBase + next.bottomLeft});
+    drawBlockGems({SpriteGemBase + block.topLeft, SpriteGemBase + block.topRight,
+                   SpriteGemBase + block.bottomRight, SpriteGemBase + block.bottomLeft});
+}
+
+// Paused, no colour gives the game away: the preview and the block show
+// grey gems even where their slots are empty.
+void drawGemsGrey() {
+    drawWellGrey();
+    drawPreviewSlots({SpriteGreyGem, SpriteGreyGem, SpriteGreyGem, SpriteGreyGem});
+    drawBlockGems({SpriteGreyGem, SpriteGreyGem, SpriteGreyGem, SpriteGreyGem});
+}
+
+// Runs while paused too, so a rotation begun just before the pause still
+// ends with its sound.
+void countDownRotation() {
+    if (game::rotationFrames > 0) {
+        if (game::rotationFrames == 1) {
+            game::SoundCue = game::CueRotationEnd;
+        }
+        game::rotationFrames -= 1;
+    }
+}
+
+void drawPanelNumbers() {
+    drawNumber(430, 75, game::hiScore);
+    drawNumber(430, 300, game::score);
+    drawNumber(430, 360, game::gemsCleared);
+    drawNumber(430, 420, game::level);
+}
+
+// The markers follow the column the block is moving to, not where it is.
+void drawLandingMarkers() {
+    computeLandingMarkers();
+    const int32_t x = game::FallingBlock.targetX + game::wellOriginX;
+    const int32_t upperY = game::wellOriginY;
+    const int32_t lowerY = game::wellOriginY + 32;
+    platform::drawSpriteKeyed(SpriteLandingMarker, x, markerYLeft + upperY);
+    platform::drawSpriteKeyed(SpriteLandingMarker, x + 32, markerYRight + upperY);
+    platform::drawSpriteKeyed(SpriteLandingMarker, x, markerYLeft + lowerY);
+    platform::drawSpriteKeyed(SpriteLandingMarker, x + 32, markerYRight + lowerY);
+}
+
+} // namespace
+
+void composeFrame() {
+    placeBlockGems();
+    platform::clearScreen(GrassColour);
+    drawSky();
+    platform::drawSpriteKeyed(SpriteBackdrop, 0, 0);
+    if (game::paused == 0) {
+        drawGems();
+    } else {
+        drawGemsGrey();
+    }
+    countDownRotation();
+    drawPanelNumbers();
+    drawParticles();
+    if (game::GamePhase == game::Falling) {
+        drawLandingMarkers();
+    }
+    platform::drawSpriteKeyed(SpriteForeground, 0, 0);
+}
+
+} // namespace present

@@ -1,0 +1,211 @@
+// M and the left-Alt commands act once per press, on the frame in which the
+// combination is first seen down; only a read that succeeded can see it
+// released again.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <string>
+#include <tuple>
+
+#include "app/controls.h"
+#include "app/display.h"
+#include "app/menu.h"
+#include "game/particles.h"
+#include "game/state.h"
+#include "platform/window.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+using namespace app;
+using namespace shell_test;
+
+struct CommandKey {
+    const char* name;
+    int32_t first, second; // second -1 for a single key
+    void (*arm)();         // readies the state so that the command shows
+    int32_t (*observe)();  // changes in every frame in which the command acted
+};
+
+void PrintTo(const CommandKey& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void nothingToArm() {}
+void armLevel() {
+    game::level = 9;
+}
+int32_t windowsOpened() {
+    return static_cast<int32_t>(fake::platform.windows.size());
+}
+int32_t messagesShown() {
+    return static_cast<int32_t>(fake::platform.messages.size());
+}
+int32_t soundSetting() {
+    return game::soundOn;
+}
+int32_t levelSetting() {
+    return game::level;
+}
+
+const CommandKey commandKeys[] = {
+    {"AltF", KeyLeftAlt, KeyF, nothingToArm, windowsOpened},
+    {"AltB", KeyLeftAlt, KeyB, armLevel, levelSetting},
+    {"AltQ", KeyLeftAlt, KeyQ, nothingToArm, messagesShown},
+    {"M", KeyM, -1, nothingToArm, soundSetting},
+};
+
+// One letter per frame: D held, U up, with a read that succeeds; d held, u up,
+// with a read that fails. Expected: 1 in each frame in which the command acts.
+struct Script {
+    const char* name;
+    const char* frames;
+    const char* acts;
+};
+
+void PrintTo(const Script& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const Script scripts[] = {
+    {"HeldSixFrames", "DDDDDD", "100000"},
+    {"PressedTwice", "DDUDD", "10010"},
+    {"HeldThroughFailedReads", "DdddDD", "100000"},
+    {"ReleaseSeenOnlyByAFailedReadDoesNotRearm", "DuuD", "1000"},
+    {"ReleaseSeenByASucceedingReadRearms", "DuuUD", "10001"},
+    {"FirstReadFails", "dD", "01"},
+};
+
+class OncePerPress : public ShellTest,
+                     public ::testing::WithParamInterface<std::tuple<CommandKey, Script>> {};
+
+TEST_P(OncePerPress, ActsOnlyWhenFirstSeenDown) {
+    const CommandKey& key = std::get<0>(GetParam());
+    const Script& script = std::get<1>(GetParam());
+    std::string acts;
+    for (const char* f = script.frames; *f != '\0'; ++f) {
+        const bool down = *f == 'D' || *f == 'd';
+        fake::platform.keys[key.first] = down;
+        if (key.second >= 0) {
+            fake::platform.keys[key.second] = down;
+        }
+        fake::platform.keyboardFails = *f == 'd' || *f == 'u';
+        key.arm();
+        const int32_t before = key.observe();
+        frame();
+        acts += key.observe() != before ? '1' : '0';
+    }
+    EXPECT_EQ(acts, script.acts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, OncePerPress,
+                         ::testing::Combine(::testing::ValuesIn(commandKeys),
+                                            ::testing::ValuesIn(scripts)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+class CommandKeys : public ShellTest {};
+
+TEST_F(CommandKeys, HeldAltFSwitchesOnceAcrossTheReadsThatFailAfterTheSwitch) {
+    fake::platform.readsFailingAfterOpen = 2;
+    hold({KeyLeftAlt, KeyF});
+    frames(10);
+    EXPECT_EQ(fake::platform.windows.size(), 2u);
+    EXPECT_EQ(windowedMode, 0);
+    releaseAll();
+    frames(3);
+    hold({KeyLeftAlt, KeyF});
+    frames(10);
+    EXPECT_EQ(fake::platform.windows.size(), 3u);
+    EXPECT_EQ(windowedMode, 1);
+}
+
+TEST_F(CommandKeys, HeldAltQAsksOnceAfterNoWhileTheBoxHadTheFocus) {
+    fake::platform.readsFailingAfterMessage = 3;
+    hold({KeyLeftAlt, KeyQ});
+    frames(10);
+    ASSERT_EQ(fake::platform.messages.size(), 1u);
+    EXPECT_EQ(fake::platform.messages[0].text, "Quit?");
+}
+
+TEST_F(CommandKeys, MHeldForThreeFramesSwitchesTheSoundOnceAndTheMarkFollows) {
+    hold({KeyM});
+    frames(3);
+    EXPECT_EQ(game::soundOn, 0);
+    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 0);
+    release({KeyM});
+    frame();
+    hold({KeyM});
+    frames(2);
+    EXPECT_EQ(game::soundOn, 1);
+    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 1);
+}
+
+TEST_F(CommandKeys, AltCommandsAndMActWhilePaused) {
+    startGame();
+    press({KeyP});
+    ASSERT_EQ(game::paused, 1);
+    press({KeyM});
+    EXPECT_EQ(game::soundOn, 0);
+    press({KeyLeftAlt, KeyF});
+    EXPECT_EQ(windowedMode, 0);
+    press({KeyLeftAlt, KeyQ});
+    EXPECT_EQ(fake::platform.messages.size(), 1u);
+}
+
+TEST_F(CommandKeys, EveryStepOfOneReadingSeesTheSnapshotTakenBeforeTheSwitch) {
+    hold({KeyLeftAlt, KeyF, KeyM, KeyLeft});
+    frame();
+    EXPECT_EQ(windowedMode, 0);
+    EXPECT_EQ(game::soundOn, 0);
+    EXPECT_EQ(game::ControlLatches.moveLeft, 1);
+}
+
+void fillWellAndPanel() {
+    game::WellGrid[0][11] = 3;
+    game::WellGrid[5][7] = 1;
+    game::score = 120;
+    game::level = 4;
+    game::gemsCleared = 9;
+}
+
+bool wellIsEmpty() {
+    for (int32_t col = 0; col < game::WellColumns; ++col) {
+        for (int32_t row = 0; row < game::WellRows; ++row) {
+            if (game::WellGrid[col][row] != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool bothBlocksEmpty() {
+    const game::FallingBlockRecord& f = game::FallingBlock;
+    const game::NextBlockRecord& n = game::NextBlock;
+    return f.topLeft == 0 && f.topRight == 0 && f.bottomRight == 0 && f.bottomLeft == 0 &&
+           n.topLeft == 0 && n.topRight == 0 && n.bottomRight == 0 && n.bottomLeft == 0;
+}
+
+TEST_F(CommandKeys, AltBEmptiesTheWellAndResetsTheGame) {
+    startGame();
+    press({KeyP});
+    fillWellAndPanel();
+    press({KeyLeftAlt, KeyB});
+    EXPECT_EQ(game::GamePhase, game::Title);
+    EXPECT_TRUE(wellIsEmpty());
+    EXPECT_TRUE(bothBlocksEmpty());
+    EXPECT_EQ(game::ParticleList.count, 0);
+    EXPECT_EQ(game::score, 0);
+    EXPECT_EQ(game::level, 1);
+    EXPECT_EQ(game::paused, 0);
+    for (int32_t col = 0; col < game::WellColumns; ++col) {
+        EXPECT_EQ(game::WellGrid[col][game::FloorRow], game::Floor);
+    }
+}
+
+} // namespace

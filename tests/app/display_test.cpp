@@ -1,0 +1,234 @@
+// Start-up, the two display modes, the menu with its check marks, and the
+// desktop size that the game needs.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/controls.h"
+#include "app/display.h"
+#include "app/frame_pacing.h"
+#include "app/menu.h"
+#include "app/start_up.h"
+#include "game/state.h"
+#include "platform/window.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+using namespace app;
+using namespace shell_test;
+using platform::KeepPosition;
+
+const char* const Title = "Glintfall v0.11f2 (061222)";
+const char* const TooSmall = "Auflösung 800x600 oder höher erforderlich..";
+
+class Display : public ShellTest {};
+
+std::vector<std::string> callsFrom(size_t first) {
+    return {fake::platform.calls.begin() + static_cast<std::ptrdiff_t>(first),
+            fake::platform.calls.end()};
+}
+
+TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
+    fake::reset();
+    app::lastFrameMark = 1234;
+    app::windowedMode = 0;
+    startUp();
+    EXPECT_EQ(std::string(windowTitle), Title);
+    EXPECT_EQ(windowedMode, 1);
+    EXPECT_EQ(lastFrameMark, 0u);
+    EXPECT_EQ(callsFrom(0),
+              (std::vector<std::string>{"initGraphics", "initSound", "initKeyboard",
+                                        "examineDesktops", "openWindow", "createMenu",
+                                        "setMenuCheckMark", "setMenuCheckMark", "resizeWindow"}));
+    EXPECT_FALSE(fake::platform.soundsLoaded.empty());
+    EXPECT_EQ(game::GamePhase, game::Title);
+    EXPECT_EQ(game::soundOn, 1);
+    EXPECT_EQ(game::paused, 0);
+}
+
+TEST_F(Display, WindowedWindowIsCentredThenGrowsByTheMenuBar) {
+    ASSERT_EQ(fake::platform.windows.size(), 1u);
+    const fake::WindowOpen& w = fake::platform.windows[0];
+    EXPECT_EQ(w.number, 1);
+    EXPECT_EQ(w.x, KeepPosition);
+    EXPECT_EQ(w.y, KeepPosition);
+    EXPECT_EQ(w.innerWidth, 640);
+    EXPECT_EQ(w.innerHeight, 480);
+    EXPECT_EQ(w.title, Title);
+    EXPECT_EQ(w.style, platform::StyleWindowed);
+    ASSERT_EQ(fake::platform.resizes.size(), 1u);
+    EXPECT_EQ(fake::platform.resizes[0],
+              (std::array<int32_t, 5>{1, KeepPosition, KeepPosition, 640, 19 + 480}));
+    EXPECT_TRUE(fake::platform.topmost.empty());
+}
+
+TEST_F(Display, MenuHasItsOrderTextsAndStartUpMarks) {
+    const std::vector<fake::MenuEntry> expected = {
+        {fake::MenuTitle, 0, "Optionen", 0},
+        {fake::MenuItem, 1, "Start\t[S] or [Return]", 0},
+        {fake::MenuItem, 4, "Pause\t[P]", 0},
+        {fake::MenuItem, 2, "Back to Title\t[Alt+B]", 0},
+        {fake::MenuItem, 3, "FullScreen\t[Alt+F]", 0},
+        {fake::MenuItem, 5, "Music On/Off\t[M]", 1},
+        {fake::MenuSeparator, 0, "", 0},
+        {fake::MenuItem, 20, "Quit\t[Alt+Q]", 0},
+        {fake::MenuTitle, 0, "?", 0},
+        {fake::MenuItem, 10, "About", 0},
+    };
+    ASSERT_EQ(fake::platform.menu.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fake::platform.menu[i].kind, expected[i].kind);
+        EXPECT_EQ(fake::platform.menu[i].number, expected[i].number);
+        EXPECT_EQ(fake::platform.menu[i].text, expected[i].text);
+        EXPECT_EQ(fake::platform.menu[i].checked, expected[i].checked);
+    }
+}
+
+TEST_F(Display, FullDesktopIsBorderlessOverTheWholeDesktopAndOnTop) {
+    fake::platform.desktopWidth = 1920;
+    fake::platform.desktopHeight = 1080;
+    const size_t first = fake::platform.calls.size();
+    switchDisplayMode();
+    EXPECT_EQ(windowedMode, 0);
+    EXPECT_EQ(callsFrom(first), (std::vector<std::string>{"examineDesktops", "openWindow",
+                                                          "resizeWindow", "setWindowTopmost"}));
+    const fake::WindowOpen& w = fake::platform.windows.back();
+    EXPECT_EQ(w.number, 1);
+    EXPECT_EQ(w.x, KeepPosition);
+    EXPECT_EQ(w.y, KeepPosition);
+    EXPECT_EQ(w.innerWidth, 640);
+    EXPECT_EQ(w.innerHeight, 480);
+    EXPECT_EQ(w.title, Title);
+    EXPECT_EQ(w.style, platform::StyleBorderless);
+    EXPECT_EQ(fake::platform.resizes.back(), (std::array<int32_t, 5>{1, 0, 0, 1920, 1080}));
+    EXPECT_EQ(fake::platform.topmost, (std::vector<int32_t>{11}));
+    EXPECT_TRUE(fake::platform.menu.empty());
+}
+
+TEST_F(Display, SwitchingBackBuildsAFreshMenuShowingTheFlagsOfNow) {
+    press({KeyLeftAlt, KeyF});
+    ASSERT_EQ(windowedMode, 0);
+    press({KeyM});
+    choose(CmdPause); // cannot arrive from a full-desktop window, but the flag is what counts
+    frame();
+    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), -1);
+    press({KeyLeftAlt, KeyF});
+    ASSERT_EQ(windowedMode, 1);
+    EXPECT_EQ(fake::platform.windows.back().style, platform::StyleWindowed);
+    EXPECT_EQ(fake::platform.menu.size(), 10u);
+    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 0);
+    EXPECT_EQ(fake::checkMark(CmdPause), 1);
+    EXPECT_EQ(fake::platform.resizes.back(),
+              (std::array<int32_t, 5>{1, KeepPosition, KeepPosition, 640, 499}));
+}
+
+TEST_F(Display, ASwitchLeavesTheGameAndTheSoundsAsTheyWere) {
+    startGame();
+    frames(30);
+    const int32_t phase = game::GamePhase;
+    const game::FallingBlockRecord block = game::FallingBlock;
+    const size_t sounds = fake::platform.soundsLoaded.size();
+    switchDisplayMode();
+    EXPECT_EQ(game::GamePhase, phase);
+    EXPECT_EQ(game::FallingBlock.y, block.y);
+    EXPECT_EQ(game::FallingBlock.topLeft, block.topLeft);
+    EXPECT_EQ(fake::platform.soundsLoaded.size(), sounds);
+}
+
+TEST_F(Display, WithoutAMenuTheWindowStillGrowsByTheBar) {
+    fake::platform.menuFails = true;
+    switchDisplayMode();
+    switchDisplayMode();
+    EXPECT_TRUE(fake::platform.menu.empty() || !fake::platform.menuAttached);
+    EXPECT_EQ(fake::platform.resizes.back(),
+              (std::array<int32_t, 5>{1, KeepPosition, KeepPosition, 640, 499}));
+}
+
+TEST_F(Display, ExactlyEightHundredBySixHundredIsAcceptedAtASwitch) {
+    fake::platform.desktopWidth = 800;
+    fake::platform.desktopHeight = 600;
+    switchDisplayMode();
+    EXPECT_EQ(fake::platform.resizes.back(), (std::array<int32_t, 5>{1, 0, 0, 800, 600}));
+    EXPECT_TRUE(fake::platform.messages.empty());
+}
+
+TEST(StartUpSize, ExactlyEightHundredBySixHundredIsAccepted) {
+    fake::reset();
+    fake::platform.desktopWidth = 800;
+    fake::platform.desktopHeight = 600;
+    startUp();
+    EXPECT_EQ(fake::platform.windows.size(), 1u);
+    EXPECT_TRUE(fake::platform.messages.empty());
+}
+
+struct Desktop {
+    const char* name;
+    int32_t width, height;
+};
+
+void PrintTo(const Desktop& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const Desktop tooSmall[] = {
+    {"NarrowerThan800", 799, 600},
+    {"LowerThan600", 800, 599},
+    {"NoDesktopFound", 0, 0},
+};
+
+class DesktopDeathTest : public ::testing::TestWithParam<Desktop> {};
+
+TEST_P(DesktopDeathTest, AtStartTheMessageIsAllThatIsShown) {
+    fake::reset();
+    fake::platform.desktopWidth = GetParam().width;
+    fake::platform.desktopHeight = GetParam().height;
+    EXPECT_EXIT(
+        {
+            reportAtExit();
+            startUp();
+        },
+        ::testing::ExitedWithCode(0),
+        exitReport(0, {message("Fehler", TooSmall, platform::ButtonsOk)}));
+}
+
+TEST_P(DesktopDeathTest, AtASwitchTheProgramEndsWithTheMessage) {
+    fake::reset();
+    startUp();
+    fake::platform.desktopWidth = GetParam().width;
+    fake::platform.desktopHeight = GetParam().height;
+    hold({KeyLeftAlt, KeyF});
+    EXPECT_EXIT(
+        {
+            reportAtExit();
+            frame();
+        },
+        ::testing::ExitedWithCode(0),
+        exitReport(1, {message("Fehler", TooSmall, platform::ButtonsOk)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DesktopDeathTest, ::testing::ValuesIn(tooSmall),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GraphicsDeathTest, FailureShowsTheMessageAndEndsWithCodeZero) {
+    fake::reset();
+    fake::platform.graphicsWorks = false;
+    EXPECT_EXIT(
+        {
+            reportAtExit();
+            startUp();
+        },
+        ::testing::ExitedWithCode(0),
+        exitReport(0, {message("Fehler",
+                               "DirectX 7.0 oder höher konnte nicht korrekt initialisiert werden.",
+                               platform::ButtonsOk)}));
+}
+
+} // namespace

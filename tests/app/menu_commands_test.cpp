@@ -1,0 +1,177 @@
+// The menu commands, the close request and the quit question.
+#include <gtest/gtest.h>
+
+#include "app/commands.h"
+#include "app/controls.h"
+#include "app/display.h"
+#include "app/menu.h"
+#include "app/start_up.h"
+#include "app/window_events.h"
+#include "game/state.h"
+#include "platform/window.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+using namespace app;
+using namespace shell_test;
+
+const char* const Title = "Glintfall v0.11f2 (061222)";
+
+class MenuCommands : public ShellTest {};
+
+TEST_F(MenuCommands, StartBeginsAGameFromTheTitleInTheSameFrame) {
+    choose(CmdStart);
+    frame();
+    EXPECT_GT(game::GamePhase, game::NewGame);
+    EXPECT_NE(game::NextBlock.topLeft, 0);
+}
+
+TEST_F(MenuCommands, StartRestartsARunningGame) {
+    startGame();
+    game::score = 250;
+    game::WellGrid[3][11] = 2;
+    choose(CmdStart);
+    frame();
+    EXPECT_GT(game::GamePhase, game::NewGame);
+    EXPECT_EQ(game::score, 0);
+    EXPECT_EQ(game::WellGrid[3][11], 0);
+}
+
+TEST_F(MenuCommands, BackToTitleEmptiesOnlyTheBlocks) {
+    startGame();
+    press({KeyP});
+    game::WellGrid[0][11] = 3;
+    game::score = 120;
+    game::level = 4;
+    choose(CmdBackToTitle);
+    frame();
+    EXPECT_EQ(game::GamePhase, game::Title);
+    EXPECT_EQ(game::FallingBlock.topLeft + game::FallingBlock.topRight +
+                  game::FallingBlock.bottomRight + game::FallingBlock.bottomLeft,
+              0);
+    EXPECT_EQ(game::NextBlock.topLeft + game::NextBlock.topRight + game::NextBlock.bottomRight +
+                  game::NextBlock.bottomLeft,
+              0);
+    EXPECT_EQ(game::WellGrid[0][11], 3);
+    EXPECT_EQ(game::score, 120);
+    EXPECT_EQ(game::level, 4);
+    EXPECT_EQ(game::paused, 1);
+}
+
+TEST_F(MenuCommands, FullScreenSwitchesOncePerChoice) {
+    choose(CmdFullScreen);
+    frames(3);
+    EXPECT_EQ(windowedMode, 0);
+    EXPECT_EQ(fake::platform.windows.size(), 2u);
+    choose(CmdFullScreen);
+    frame();
+    EXPECT_EQ(windowedMode, 1);
+    EXPECT_EQ(fake::platform.windows.size(), 3u);
+}
+
+TEST_F(MenuCommands, MusicOnOffTogglesTheSoundAndItsMark) {
+    choose(CmdMusicOnOff);
+    frame();
+    EXPECT_EQ(game::soundOn, 0);
+    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 0);
+    choose(CmdMusicOnOff);
+    frame();
+    EXPECT_EQ(game::soundOn, 1);
+    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 1);
+}
+
+TEST_F(MenuCommands, AboutShowsTheCreditAndChangesNothing) {
+    startGame();
+    const int32_t phase = game::GamePhase;
+    choose(CmdAbout);
+    handleWindowEvent();
+    ASSERT_EQ(fake::platform.messages.size(), 1u);
+    EXPECT_EQ(fake::platform.messages[0].title, "About");
+    EXPECT_EQ(fake::platform.messages[0].text, "Glintfall by the Glintfall developers");
+    EXPECT_EQ(fake::platform.messages[0].buttons, platform::ButtonsOk);
+    EXPECT_EQ(game::GamePhase, phase);
+    EXPECT_EQ(game::paused, 0);
+    EXPECT_EQ(game::soundOn, 1);
+}
+
+TEST_F(MenuCommands, QuitAnsweredNoGoesOnWithTheSameFrame) {
+    startGame();
+    const size_t flips = fake::platform.flipTimes.size();
+    fake::platform.answers.push_back(platform::AnswerNo);
+    choose(CmdQuit);
+    frame();
+    ASSERT_EQ(fake::platform.messages.size(), 1u);
+    EXPECT_EQ(fake::platform.messages[0].title, Title);
+    EXPECT_EQ(fake::platform.messages[0].text, "Quit?");
+    EXPECT_EQ(fake::platform.messages[0].buttons, platform::ButtonsYesNo);
+    EXPECT_EQ(fake::platform.flipTimes.size(), flips + 1);
+    EXPECT_EQ(fake::count("releasePlatform"), 0);
+}
+
+TEST_F(MenuCommands, UnknownCommandsAndOtherEventsDoNothing) {
+    for (int32_t command : {0, 6, 7, 11, 19, 21, 99, -1}) {
+        choose(command);
+    }
+    fake::platform.events.push_back({platform::EventOther, 0});
+    fake::platform.events.push_back({1234, 0});
+    frames(10);
+    EXPECT_EQ(game::GamePhase, game::Title);
+    EXPECT_EQ(game::paused, 0);
+    EXPECT_EQ(game::soundOn, 1);
+    EXPECT_EQ(windowedMode, 1);
+    EXPECT_EQ(fake::platform.windows.size(), 1u);
+    EXPECT_TRUE(fake::platform.messages.empty());
+    EXPECT_TRUE(fake::platform.events.empty());
+}
+
+TEST_F(MenuCommands, OneEventIsTakenPerFrame) {
+    choose(CmdPause);
+    choose(CmdMusicOnOff);
+    handleWindowEvent();
+    EXPECT_EQ(game::paused, 1);
+    EXPECT_EQ(game::soundOn, 1);
+    handleWindowEvent();
+    EXPECT_EQ(game::soundOn, 0);
+}
+
+class ExitDeathTest : public ShellTest {};
+
+TEST_F(ExitDeathTest, MenuQuitAnsweredYesEndsWithCodeZero) {
+    fake::platform.answers.push_back(platform::AnswerYes);
+    choose(CmdQuit);
+    EXPECT_EXIT(
+        {
+            reportAtExit();
+            frame();
+        },
+        ::testing::ExitedWithCode(0),
+        exitReport(1, {message(Title, "Quit?", platform::ButtonsYesNo)}));
+}
+
+TEST_F(ExitDeathTest, AltQAnsweredYesEndsWithCodeZero) {
+    startGame();
+    fake::platform.answers.push_back(platform::AnswerYes);
+    hold({KeyLeftAlt, KeyQ});
+    EXPECT_EXIT(
+        {
+            reportAtExit();
+            frame();
+        },
+        ::testing::ExitedWithCode(0),
+        exitReport(1, {message(Title, "Quit?", platform::ButtonsYesNo)}));
+}
+
+TEST_F(ExitDeathTest, CloseRequestEndsAtOnceWithoutAQuestion) {
+    startGame();
+    fake::platform.events.push_back({platform::EventClose, 0});
+    EXPECT_EXIT(
+        {
+            reportAtExit();
+            frame();
+        },
+        ::testing::ExitedWithCode(0), exitReport(1, {}));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// Reads the committed picture and sound files the way the tests look at them:
+// every header field by its byte offset, the pixels through the palette, and
+// the chunks of a RIFF file by stepping from header to header.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace formats {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes readAsset(const std::string& name);
+Bytes bytesOf(const uint8_t* data, size_t size);
+
+uint16_t u16(const Bytes& b, size_t at);
+uint32_t u32(const Bytes& b, size_t at);
+std::string tag(const Bytes& b, size_t at);
+
+struct Colour {
+    uint8_t r, g, b;
+    bool operator==(const Colour&) const = default;
+};
+
+constexpr Colour keyColour{255, 0, 255};
+inline bool nearKey(Colour c) {
+    return c.r >= 248 && c.b >= 248 && c.g < 8;
+}
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::array<Colour, 256> palette{};
+    std::vector<uint8_t> indices; // top row first
+    uint8_t index(int x, int y) const { return indices[size_t(y) * width + x]; }
+    Colour at(int x, int y) const { return palette[index(x, y)]; }
+    bool isKey(int x, int y) const { return at(x, y) == keyColour; }
+};
+
+// An 8-bit, bottom-up BMP with its 256-entry palette at byte 54.
+Picture readPicture(const Bytes& file);
+Picture readPictureAsset(const std::string& name);
+
+struct Chunk {
+    std::string id;
+    size_t offset; // of the chunk header
+    uint32_t size; // of the body, without the pad byte
+};
+
+// The chunks after "RIFF" size "WAVE", in file order.
+std::vector<Chunk> riffChunks(const Bytes& file);
+
+} // namespace formats

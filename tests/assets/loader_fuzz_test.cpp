@@ -1,0 +1,203 @@
+// Damaged pictures: a picture that is truncated or malformed leaves its
+// number empty, and no damage at all crashes the loading or the drawing.
+// The random runs are seeded, so every run tries the same damage.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "assets/embedded.h"
+#include "platform/back_buffer.h"
+#include "platform/screen.h"
+#include "platform/sprites.h"
+#include "present/asset_loaders.h"
+#include "present/catalogue.h"
+#include "tests/assets/loader_screen.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int32_t Number = 5;
+constexpr size_t PixelOffset = 1078;
+
+struct Picture {
+    const char* name;
+    const assets::FileImage* image;
+    int32_t w, h;
+};
+
+const Picture pictures[] = {
+    {"sky", &assets::skyBmp, 384, 145},
+    {"backdrop", &assets::backdropBmp, 640, 480},
+    {"foreground", &assets::foregroundBmp, 640, 480},
+    {"gems", &assets::gemsBmp, 272, 41},
+    {"digits", &assets::digitsBmp, 320, 34},
+};
+
+Bytes copyOf(const assets::FileImage& image) {
+    return Bytes(image.data, image.data + image.size);
+}
+
+void put32(Bytes& image, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        image[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+}
+
+void put16(Bytes& image, size_t at, uint16_t value) {
+    image[at] = static_cast<uint8_t>(value);
+    image[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+class DamagedPictureTest : public ::testing::Test {
+  protected:
+    void SetUp() override { platform::openScreenInWindow(nullptr, 0, 0, 640, 480, 1, 0, 0); }
+    void TearDown() override { platform::closeScreen(); }
+
+    // Loads the damaged image over a good picture of the same number.
+    static void loadOverGoodPicture(const Bytes& damaged) {
+        platform::loadSpriteImage(Number, assets::gemsBmp.data, assets::gemsBmp.size);
+        platform::loadSpriteImage(Number, damaged.data(), damaged.size());
+    }
+
+    static bool numberIsEmpty() {
+        platform::setSpriteKeyColour(Number, present::KeyColour);
+        platform::clearScreen(platform::rgb(1, 2, 3));
+        const loader::Screen blank = loader::readScreen();
+        platform::drawSprite(Number, 0, 0);
+        platform::drawSpriteKeyed(Number, 0, 0);
+        return loader::readScreen() == blank;
+    }
+};
+
+struct Damage {
+    const char* what;
+    std::function<void(Bytes&)> apply;
+};
+
+TEST_F(DamagedPictureTest, MalformedPicturesLeaveTheNumberEmpty) {
+    const Damage damages[] = {
+        {"no bytes at all", [](Bytes& b) { b.clear(); }},
+        {"the file header only", [](Bytes& b) { b.resize(14); }},
+        {"no palette", [](Bytes& b) { b.resize(54); }},
+        {"one pixel short", [](Bytes& b) { b.pop_back(); }},
+        {"half the pixel rows",
+         [](Bytes& b) { b.resize(PixelOffset + (b.size() - PixelOffset) / 2); }},
+        {"no signature", [](Bytes& b) { b[0] = 'X'; }},
+        {"pixels beyond the end", [](Bytes& b) { put32(b, 10, static_cast<uint32_t>(b.size())); }},
+        {"pixels inside the palette", [](Bytes& b) { put32(b, 10, 600); }},
+        {"a width of 0", [](Bytes& b) { put32(b, 18, 0); }},
+        {"a negative width", [](Bytes& b) { put32(b, 18, static_cast<uint32_t>(-272)); }},
+        {"a huge width", [](Bytes& b) { put32(b, 18, 0x01000110); }},
+        {"a huge height", [](Bytes& b) { put32(b, 22, 0x40000029); }},
+        {"the most negative height", [](Bytes& b) { put32(b, 22, 0x80000000u); }},
+        {"a height of 0", [](Bytes& b) { put32(b, 22, 0); }},
+        {"two planes", [](Bytes& b) { put16(b, 26, 2); }},
+        {"7 bits per pixel", [](Bytes& b) { put16(b, 28, 7); }},
+        {"32 bits per pixel in too few bytes", [](Bytes& b) { put16(b, 28, 32); }},
+        {"run-length compressed", [](Bytes& b) { put32(b, 30, 1); }},
+        {"bit fields", [](Bytes& b) { put32(b, 30, 3); }},
+        {"257 colours", [](Bytes& b) { put32(b, 46, 257); }},
+        {"an information header of 12 bytes", [](Bytes& b) { put32(b, 14, 12); }},
+        {"an information header beyond the end", [](Bytes& b) { put32(b, 14, 0xFFFFFFF0u); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        Bytes image = copyOf(assets::gemsBmp);
+        damage.apply(image);
+        loadOverGoodPicture(image);
+        EXPECT_TRUE(numberIsEmpty());
+    }
+    platform::loadSpriteImage(Number, nullptr, 0);
+    EXPECT_TRUE(numberIsEmpty());
+}
+
+TEST_F(DamagedPictureTest, TopDownAndPaddedPicturesStillLoad) {
+    Bytes image = copyOf(assets::gemsBmp);
+    put32(image, 22, static_cast<uint32_t>(-41));
+    platform::loadSpriteImage(Number, image.data(), image.size());
+    EXPECT_TRUE(loader::coversExactly(Number, 272, 41));
+    image.resize(image.size() + 100, 0);
+    platform::loadSpriteImage(Number, image.data(), image.size());
+    EXPECT_TRUE(loader::coversExactly(Number, 272, 41)) << "bytes after the pixels are ignored";
+}
+
+TEST_F(DamagedPictureTest, EveryTruncationLeavesTheNumberEmpty) {
+    std::mt19937 random(20061222);
+    for (int run = 0; run < 2000; ++run) {
+        const Picture& picture = pictures[random() % std::size(pictures)];
+        const size_t length = random() % picture.image->size;
+        Bytes image(picture.image->data, picture.image->data + length);
+        loadOverGoodPicture(image);
+        ASSERT_TRUE(loader::isEmpty(Number)) << picture.name << " cut to " << length << " bytes";
+    }
+}
+
+// Damage to the pixel indices leaves a whole picture of the same size; damage
+// to the headers or the palette may go either way, but never crashes. The
+// two full-screen pictures get fewer runs: each of their loads is large.
+TEST_F(DamagedPictureTest, RandomBitFlipsNeverCrash) {
+    const int32_t runsOf[] = {800, 100, 100, 1000, 1000};
+    std::mt19937 random(61222);
+    for (size_t p = 0; p < std::size(pictures); ++p) {
+        const Picture& picture = pictures[p];
+        int32_t loadedWithDamagedPixels = 0;
+        for (int32_t run = 0; run < runsOf[p]; ++run) {
+            Bytes image = copyOf(*picture.image);
+            const bool headerOnly = run % 2 == 0;
+            const size_t span = headerOnly ? PixelOffset : image.size();
+            bool pixelsOnly = true;
+            for (uint32_t flips = 1 + random() % 8; flips > 0; --flips) {
+                const size_t at = random() % span;
+                image[at] ^= static_cast<uint8_t>(1u << (random() % 8));
+                pixelsOnly = pixelsOnly && at >= PixelOffset;
+            }
+            platform::loadSpriteImage(Number, image.data(), image.size());
+            platform::setSpriteKeyColour(Number, present::KeyColour);
+            const int32_t x = static_cast<int32_t>(random() % 800) - 80;
+            const int32_t y = static_cast<int32_t>(random() % 640) - 80;
+            platform::drawSprite(Number, x, y);
+            platform::drawSpriteKeyed(Number, x, y);
+            if (pixelsOnly) {
+                ASSERT_TRUE(loader::coversExactly(Number, picture.w, picture.h)) << picture.name;
+                loadedWithDamagedPixels += 1;
+            }
+        }
+        EXPECT_GT(loadedWithDamagedPixels, runsOf[p] / 4) << picture.name;
+    }
+}
+
+TEST_F(DamagedPictureTest, DamagedSheetsCutIntoCellsWithoutCrashing) {
+    std::mt19937 random(1222);
+    for (int run = 0; run < 300; ++run) {
+        const bool gems = run % 2 == 0;
+        const assets::FileImage& sheet = gems ? assets::gemsBmp : assets::digitsBmp;
+        Bytes image = copyOf(sheet);
+        const bool truncate = run % 3 == 0;
+        if (truncate) {
+            image.resize(random() % image.size());
+        } else {
+            const size_t at = random() % PixelOffset;
+            image[at] ^= static_cast<uint8_t>(1u << (random() % 8));
+        }
+        const int32_t base = gems ? present::SpriteGemBase : present::SpriteDigitBase;
+        const int32_t cells = gems ? 8 : 10;
+        present::cutSheet(base, {image.data(), image.size()}, gems ? 34 : 32, gems ? 41 : 34,
+                          cells);
+        if (truncate) {
+            platform::clearScreen(platform::rgb(1, 2, 3));
+            const loader::Screen blank = loader::readScreen();
+            for (int32_t k = 0; k < cells; ++k) {
+                platform::drawSpriteKeyed(base + k, 40 * k, 100);
+            }
+            ASSERT_EQ(loader::readScreen(), blank) << "cut to " << image.size() << " bytes";
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "tests/assets/loader_images.h"
+
+#include <cstddef>
+
+namespace loader {
+
+namespace {
+
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(static_cast<uint8_t>(v >> shift));
+    }
+}
+
+void put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void putTag(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<uint8_t>(tag[i]));
+    }
+}
+
+} // namespace
+
+std::vector<uint8_t> makeBmp(int32_t width, int32_t height, const std::vector<uint32_t>& palette,
+                             const std::vector<uint8_t>& pixels) {
+    const uint32_t stride = (static_cast<uint32_t>(width) + 3) / 4 * 4;
+    const uint32_t imageSize = stride * static_cast<uint32_t>(height);
+    std::vector<uint8_t> out;
+    out.push_back('B');
+    out.push_back('M');
+    put32(out, 1078 + imageSize);
+    put32(out, 0);
+    put32(out, 1078);
+    put32(out, 40);
+    put32(out, static_cast<uint32_t>(width));
+    put32(out, static_cast<uint32_t>(height));
+    put16(out, 1);
+    put16(out, 8);
+    put32(out, 0);
+    put32(out, imageSize);
+    put32(out, 2835);
+    put32(out, 2835);
+    put32(out, 256);
+    put32(out, 256);
+    for (int32_t i = 0; i < 256; ++i) {
+        uint32_t c = i < static_cast<int32_t>(palette.size()) ? palette[i] : 0;
+        out.push_back(static_cast<uint8_t>(c));
+        out.push_back(static_cast<uint8_t>(c >> 8));
+        out.push_back(static_cast<uint8_t>(c >> 16));
+        out.push_back(0);
+    }
+    for (int32_t row = height - 1; row >= 0; --row) {
+        const uint8_t* first = pixels.data() + static_cast<size_t>(row) * width;
+        out.insert(out.end(), first, first + width);
+        out.resize(out.size() + (stride - width), 0);
+    }
+    return out;
+}
+
+std::vector<uint8_t> makeWav(int32_t sampleRate, const std::vector<uint8_t>& samples,
+                             const std::vector<ExtraChunk>& before) {
+    std::vector<uint8_t> out;
+    putTag(out, "RIFF");
+    put32(out, 0);
+    putTag(out, "WAVE");
+    putTag(out, "fmt ");
+    put32(out, 16);
+    put16(out, 1);
+    put16(out, 1);
+    put32(out, static_cast<uint32_t>(sampleRate));
+    put32(out, static_cast<uint32_t>(sampleRate));
+    put16(out, 1);
+    put16(out, 8);
+    auto chunk = [&out](const char* tag, const std::vector<uint8_t>& body) {
+        putTag(out, tag);
+        put32(out, static_cast<uint32_t>(body.size()));
+        out.insert(out.end(), body.begin(), body.end());
+        if (body.size() % 2 != 0) {
+            out.push_back(0);
+        }
+    };
+    for (const ExtraChunk& extra : before) {
+        const char tag[5] = {extra.tag[0], extra.tag[1], extra.tag[2], extra.tag[3], 0};
+        chunk(tag, extra.body);
+    }
+    chunk("data", samples);
+    std::vector<uint8_t> info = {'I', 'N', 'F', 'O', 'I', 'S', 'F', 'T',
+                                 4,   0,   0,   0,   't', 'e', 's', 't'};
+    chunk("LIST", info);
+    const auto riffSize = static_cast<uint32_t>(out.size() - 8);
+    for (size_t i = 0; i < 4; ++i) {
+        out[4 + i] = static_cast<uint8_t>(riffSize >> (8 * i));
+    }
+    return out;
+}
+
+} // namespace loader

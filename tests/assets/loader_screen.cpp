@@ -1,0 +1,98 @@
+#include "tests/assets/loader_screen.h"
+
+#include <algorithm>
+
+#include "platform/back_buffer.h"
+#include "platform/screen.h"
+#include "platform/sprites.h"
+
+namespace loader {
+
+Screen readScreen() {
+    Screen screen(static_cast<size_t>(platform::ScreenWidth) * platform::ScreenHeight);
+    for (int32_t y = 0; y < platform::ScreenHeight; ++y) {
+        for (int32_t x = 0; x < platform::ScreenWidth; ++x) {
+            screen[static_cast<size_t>(y) * platform::ScreenWidth + x] = platform::readPixel(x, y);
+        }
+    }
+    return screen;
+}
+
+Box differingBox(const Screen& a, const Screen& b) {
+    int32_t left = platform::ScreenWidth, top = platform::ScreenHeight, right = -1, bottom = -1;
+    for (int32_t y = 0; y < platform::ScreenHeight; ++y) {
+        for (int32_t x = 0; x < platform::ScreenWidth; ++x) {
+            size_t i = static_cast<size_t>(y) * platform::ScreenWidth + x;
+            if (a[i] != b[i]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {0, 0, 0, 0};
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+Box drawnBox(int32_t number, int32_t x, int32_t y, bool keyed) {
+    Box box{0, 0, 0, 0};
+    for (uint32_t clear : {platform::rgb(1, 2, 3), platform::rgb(250, 251, 252)}) {
+        platform::clearScreen(clear);
+        Screen before = readScreen();
+        if (keyed) {
+            platform::drawSpriteKeyed(number, x, y);
+        } else {
+            platform::drawSprite(number, x, y);
+        }
+        Box part = differingBox(before, readScreen());
+        if (part.w == 0) {
+            continue;
+        }
+        if (box.w == 0) {
+            box = part;
+            continue;
+        }
+        int32_t right = std::max(box.x + box.w, part.x + part.w);
+        int32_t bottom = std::max(box.y + box.h, part.y + part.h);
+        box.x = std::min(box.x, part.x);
+        box.y = std::min(box.y, part.y);
+        box.w = right - box.x;
+        box.h = bottom - box.y;
+    }
+    return box;
+}
+
+bool coversExactly(int32_t number, int32_t w, int32_t h) {
+    struct Probe {
+        uint32_t corner, right, below;
+    };
+    auto probe = [&](uint32_t clear) {
+        platform::clearScreen(clear);
+        platform::drawSprite(number, 0, 0);
+        return Probe{platform::readPixel(w - 1, h - 1),
+                     w < platform::ScreenWidth ? platform::readPixel(w, 0) : clear,
+                     h < platform::ScreenHeight ? platform::readPixel(0, h) : clear};
+    };
+    const uint32_t first = platform::rgb(1, 2, 3);
+    const uint32_t second = platform::rgb(250, 251, 252);
+    Probe a = probe(first);
+    Probe b = probe(second);
+    return a.corner == b.corner && a.right == first && a.below == first && b.right == second &&
+           b.below == second;
+}
+
+bool isEmpty(int32_t number) {
+    for (uint32_t clear : {platform::rgb(1, 2, 3), platform::rgb(250, 251, 252)}) {
+        platform::clearScreen(clear);
+        platform::drawSprite(number, 0, 0);
+        if (platform::readPixel(0, 0) != clear) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace loader

@@ -1,0 +1,286 @@
+// The sounds: the WAV check that finds the samples in an image without
+// trusting its sizes, the built-in sounds through it, damaged sounds, and the
+// numbered voices on the mixer with SDL's dummy sound device.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "assets/embedded.h"
+#include "platform/sound.h"
+#include "platform/sound_device.h"
+#include "platform/wav_image.h"
+#include "tests/assets/loader_images.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// "RIFF" size "WAVE", "fmt " 16 and its 16 bytes, "data" size.
+constexpr size_t DataOffset = 44;
+
+Bytes copyOf(const assets::FileImage& image) {
+    return Bytes(image.data, image.data + image.size);
+}
+
+Bytes ramp(size_t count) {
+    Bytes samples(count);
+    for (size_t i = 0; i < count; ++i) {
+        samples[i] = static_cast<uint8_t>(i * 7);
+    }
+    return samples;
+}
+
+void put32(Bytes& image, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        image[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+}
+
+void put16(Bytes& image, size_t at, uint16_t value) {
+    image[at] = static_cast<uint8_t>(value);
+    image[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+Bytes samplesOf(const platform::WavSamples& samples) {
+    return Bytes(samples.data, samples.data + samples.size);
+}
+
+struct BuiltIn {
+    const char* name;
+    int32_t number;
+    const assets::FileImage* image;
+    int32_t rate;
+    size_t count;
+};
+
+const BuiltIn builtIns[] = {
+    {"explosion", 0, &assets::explosionWav, 11050, 2983},
+    {"impact 1", 10, &assets::impact1Wav, 11025, 3305},
+    {"impact 2", 11, &assets::impact2Wav, 11025, 3308},
+    {"impact 3", 12, &assets::impact3Wav, 11025, 3419},
+    {"match", 20, &assets::matchWav, 11025, 7948},
+};
+
+TEST(WavImage, TheBuiltInSoundsGiveTheirRatesAndSamples) {
+    for (const BuiltIn& sound : builtIns) {
+        SCOPED_TRACE(sound.name);
+        platform::WavSamples samples;
+        ASSERT_TRUE(platform::parseWavImage(sound.image->data, sound.image->size, samples));
+        EXPECT_EQ(samples.sampleRate, sound.rate);
+        EXPECT_EQ(samples.channels, 1);
+        EXPECT_EQ(samples.bitsPerSample, 8);
+        EXPECT_EQ(samples.size, sound.count);
+        EXPECT_EQ(samples.data, sound.image->data + DataOffset);
+    }
+}
+
+TEST(WavImage, DataIsFoundPastOtherChunksAndTheirPadBytes) {
+    const Bytes samples = ramp(9);
+    const Bytes image = loader::makeWav(
+        22050, samples, {{{'f', 'a', 'c', 't'}, {9, 0, 0, 0}}, {{'j', 'u', 'n', 'k'}, {1, 2, 3}}});
+    platform::WavSamples found;
+    ASSERT_TRUE(platform::parseWavImage(image.data(), image.size(), found));
+    EXPECT_EQ(found.sampleRate, 22050);
+    EXPECT_EQ(samplesOf(found), samples);
+}
+
+TEST(WavImage, AnOddDataChunkAtTheVeryEndNeedsNoPadByte) {
+    Bytes image = loader::makeWav(11025, ramp(5));
+    image.resize(DataOffset + 5);
+    put32(image, 4, static_cast<uint32_t>(image.size() - 8));
+    platform::WavSamples found;
+    ASSERT_TRUE(platform::parseWavImage(image.data(), image.size(), found));
+    EXPECT_EQ(found.size, 5u);
+}
+
+TEST(WavImage, SixteenBitStereoKeepsWholeFramesOnly) {
+    Bytes image = loader::makeWav(44100, ramp(10));
+    put16(image, 22, 2);  // channels
+    put16(image, 34, 16); // bits
+    platform::WavSamples found;
+    ASSERT_TRUE(platform::parseWavImage(image.data(), image.size(), found));
+    EXPECT_EQ(found.channels, 2);
+    EXPECT_EQ(found.bitsPerSample, 16);
+    EXPECT_EQ(found.size, 8u);
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(Bytes&)> apply;
+};
+
+TEST(WavImage, MalformedImagesAreRefused) {
+    const Damage damages[] = {
+        {"no bytes", [](Bytes& b) { b.clear(); }},
+        {"the RIFF header only", [](Bytes& b) { b.resize(12); }},
+        {"no RIFF", [](Bytes& b) { b[0] = 'X'; }},
+        {"no WAVE", [](Bytes& b) { b[8] = 'X'; }},
+        {"fmt  not the first chunk", [](Bytes& b) { b[12] = 'F'; }},
+        {"a fmt  chunk of 14 bytes", [](Bytes& b) { put32(b, 16, 14); }},
+        {"a fmt  chunk beyond the end", [](Bytes& b) { put32(b, 16, 0xFFFFFFF0u); }},
+        {"not PCM", [](Bytes& b) { put16(b, 20, 3); }},
+        {"no channels", [](Bytes& b) { put16(b, 22, 0); }},
+        {"three channels", [](Bytes& b) { put16(b, 22, 3); }},
+        {"12 bits", [](Bytes& b) { put16(b, 34, 12); }},
+        {"a rate of 0", [](Bytes& b) { put32(b, 24, 0); }},
+        {"a rate of 1000", [](Bytes& b) { put32(b, 24, 1000); }},
+        {"a rate of 4 million", [](Bytes& b) { put32(b, 24, 4000000); }},
+        {"no data chunk", [](Bytes& b) { b[36] = 'D'; }},
+        {"an empty data chunk", [](Bytes& b) { put32(b, 40, 0); }},
+        {"data beyond the end", [](Bytes& b) { put32(b, 40, static_cast<uint32_t>(b.size())); }},
+        {"the largest data size", [](Bytes& b) { put32(b, 40, 0xFFFFFFFFu); }},
+        {"one sample short", [](Bytes& b) { b.resize(DataOffset + 2982); }},
+        {"the data header cut", [](Bytes& b) { b.resize(DataOffset - 2); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        Bytes image = copyOf(assets::explosionWav);
+        damage.apply(image);
+        platform::WavSamples found;
+        EXPECT_FALSE(platform::parseWavImage(image.data(), image.size(), found));
+    }
+    platform::WavSamples found;
+    EXPECT_FALSE(platform::parseWavImage(nullptr, 0, found));
+}
+
+TEST(WavImage, TheCleanImageHoldsTheSameSound) {
+    for (const BuiltIn& sound : builtIns) {
+        SCOPED_TRACE(sound.name);
+        platform::WavSamples original;
+        ASSERT_TRUE(platform::parseWavImage(sound.image->data, sound.image->size, original));
+        const Bytes clean = platform::cleanWavImage(original);
+        EXPECT_EQ(clean.size(), DataOffset + sound.count + sound.count % 2);
+        platform::WavSamples again;
+        ASSERT_TRUE(platform::parseWavImage(clean.data(), clean.size(), again));
+        EXPECT_EQ(again.sampleRate, sound.rate);
+        EXPECT_EQ(samplesOf(again), samplesOf(original));
+    }
+}
+
+// Cut anywhere, an image keeps its sound exactly when the cut spares the
+// whole data chunk; damaged anywhere, the samples found lie inside it.
+TEST(WavImage, RandomTruncationsAndBitFlips) {
+    std::mt19937 random(20061222);
+    for (int run = 0; run < 6000; ++run) {
+        const BuiltIn& sound = builtIns[random() % std::size(builtIns)];
+        Bytes image = copyOf(*sound.image);
+        if (run % 2 == 0) {
+            image.resize(random() % image.size());
+            platform::WavSamples found;
+            const bool whole = image.size() >= DataOffset + sound.count;
+            ASSERT_EQ(platform::parseWavImage(image.data(), image.size(), found), whole)
+                << sound.name << " cut to " << image.size();
+            continue;
+        }
+        const size_t span = run % 4 == 1 ? DataOffset : image.size();
+        for (uint32_t flips = 1 + random() % 8; flips > 0; --flips) {
+            image[random() % span] ^= static_cast<uint8_t>(1u << (random() % 8));
+        }
+        platform::WavSamples found;
+        if (platform::parseWavImage(image.data(), image.size(), found)) {
+            ASSERT_GE(found.data, image.data() + 20);
+            ASSERT_LE(found.data + found.size, image.data() + image.size());
+            ASSERT_GT(found.size, 0u);
+            const Bytes clean = platform::cleanWavImage(found);
+            platform::WavSamples again;
+            ASSERT_TRUE(platform::parseWavImage(clean.data(), clean.size(), again));
+        }
+    }
+}
+
+// The mixer, on SDL's dummy device, which plays in real time without any
+// sound hardware.
+class SoundDeviceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform::initSound();
+        for (const BuiltIn& sound : builtIns) {
+            platform::loadSoundImage(sound.number, sound.image->data, sound.image->size);
+        }
+    }
+    void TearDown() override {
+        platform::releaseSound();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+};
+
+TEST_F(SoundDeviceTest, SoundsOfDifferentNumbersPlayTogether) {
+    EXPECT_EQ(platform::playingVoices(), 0);
+    platform::playSound(0);
+    platform::playSound(20);
+    platform::playSound(11);
+    EXPECT_EQ(platform::playingVoices(), 3);
+}
+
+TEST_F(SoundDeviceTest, ASoundPlayedAgainStartsOverOnItsOneVoice) {
+    platform::playSound(20);
+    platform::playSound(20);
+    platform::playSound(20);
+    EXPECT_EQ(platform::playingVoices(), 1);
+    platform::playSound(10);
+    platform::playSound(20);
+    EXPECT_EQ(platform::playingVoices(), 2);
+}
+
+TEST_F(SoundDeviceTest, NumbersWithoutASoundPlayNothing) {
+    platform::playSound(1);
+    platform::playSound(-5);
+    EXPECT_EQ(platform::playingVoices(), 0);
+    Bytes cut = copyOf(assets::matchWav);
+    cut.resize(cut.size() / 2);
+    platform::loadSoundImage(20, cut.data(), cut.size());
+    platform::playSound(20);
+    EXPECT_EQ(platform::playingVoices(), 0) << "a damaged image empties its number";
+}
+
+TEST_F(SoundDeviceTest, LoadingAgainReplacesThePlayingSound) {
+    platform::playSound(10);
+    platform::loadSoundImage(10, assets::matchWav.data, assets::matchWav.size);
+    EXPECT_EQ(platform::playingVoices(), 0) << "the old sound stops";
+    platform::playSound(10);
+    EXPECT_EQ(platform::playingVoices(), 1);
+}
+
+TEST_F(SoundDeviceTest, DamagedSoundsGoThroughTheMixerWithoutHarm) {
+    std::mt19937 random(1222);
+    for (int run = 0; run < 400; ++run) {
+        const BuiltIn& sound = builtIns[random() % std::size(builtIns)];
+        Bytes image = copyOf(*sound.image);
+        if (run % 2 == 0) {
+            image.resize(random() % image.size());
+        } else {
+            for (uint32_t flips = 1 + random() % 8; flips > 0; --flips) {
+                image[random() % image.size()] ^= static_cast<uint8_t>(1u << (random() % 8));
+            }
+        }
+        platform::loadSoundImage(30, image.data(), image.size());
+        platform::playSound(30);
+    }
+    platform::loadSoundImage(30, nullptr, 0);
+    platform::playSound(30);
+    EXPECT_EQ(platform::playingVoices(), 0);
+}
+
+TEST(NoSoundDevice, EveryOperationDoesNothing) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    platform::initSound();
+    platform::loadSoundImage(0, assets::explosionWav.data, assets::explosionWav.size);
+    platform::playSound(0);
+    EXPECT_EQ(platform::playingVoices(), 0);
+    platform::releaseSound();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(NoSoundDevice, OperationsBeforeInitDoNothing) {
+    platform::loadSoundImage(0, assets::explosionWav.data, assets::explosionWav.size);
+    platform::playSound(0);
+    EXPECT_EQ(platform::playingVoices(), 0);
+    platform::releaseSound();
+}
+
+} // namespace

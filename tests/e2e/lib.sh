@@ -1,0 +1,143 @@
+# Shared steps of the end-to-end tests: start the game on the virtual screen
+# that scripts/with-xvfb.sh made, find its windows, press keys, take
+# pictures and wait for the game to end. Every wait polls with a deadline.
+
+title="Glintfall v0.11f2 (061222)"
+game_pid=""
+work=$(mktemp -d)
+
+finish() {
+    if [ -n "$game_pid" ]; then
+        kill -9 "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# within SECONDS COMMAND...: runs the command every 50 ms until it succeeds.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+
+start_game() {
+    "$1" 2>"$work/game.log" &
+    game_pid=$!
+}
+
+# Alive and not yet a zombie waiting to be reaped.
+game_running() {
+    local state
+    state=$(ps -o stat= -p "$game_pid" 2>/dev/null) && [[ $state != Z* ]]
+}
+
+# The id of the shown window titled exactly TITLE.
+window_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "$(sed 's/[][().*+?^$|\{}]/\\&/g' <<<"$1")" 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Waits for the game window; sets game_window. A window that is replaced
+# (a display switch) is found again by calling this once more.
+await_game_window() {
+    within 10 window_titled "$title" >/dev/null || fail "no window titled '$title'"
+    game_window=$(window_titled "$title")
+}
+
+# Sets client_x, client_y, client_width, client_height of window ID: the
+# client area on the screen, without the window manager's frame.
+measure_window() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    client_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    client_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    client_width=$(awk '/Width:/ {print $2}' <<<"$info")
+    client_height=$(awk '/Height:/ {print $2}' <<<"$info")
+}
+
+window_size_is() {
+    measure_window "$1" && [ "$client_width" = "$2" ] && [ "$client_height" = "$3" ]
+}
+
+screen_size() {
+    xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
+}
+
+# A window shown on the screen by its title, as xwininfo lists it; message
+# boxes are found only this way.
+window_listed() { xwininfo -root -tree | grep -qF "\"$1\": "; }
+count_listed() { xwininfo -root -tree | grep -cF "\"$1\": " || true; }
+
+focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true; }
+
+# Holds the keys across several frames, as a player's press does: the game
+# reads the keyboard as a state once per frame.
+press() {
+    xdotool keydown "$@"
+    sleep 0.15
+    local keys=("$@") i
+    for ((i = ${#keys[@]} - 1; i >= 0; i--)); do
+        xdotool keyup "${keys[i]}"
+    done
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# shot FILE [WIDTHxHEIGHT+X+Y]: the screen, or a part of it, as a picture.
+shot() {
+    import -window root ${2:+-crop "$2"} "$1" 2>/dev/null
+}
+
+pixels_differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+
+# The picture part of the screen lies below the menu bar of the window.
+picture_region() { echo "640x480+$client_x+$((client_y + menu_bar))"; }
+
+# expect_exit SECONDS: the game ends within the time, with exit code 0.
+expect_exit() {
+    within "$1" eval '! game_running' || fail "the game did not end"
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "exit code $status, not 0"
+}
+
+# The built-in font is 13 pixels high, with 3 pixels of padding above and
+# below.
+menu_bar=19
+
+# The id of a listed window titled TITLE other than the game window: a
+# message box, which may bear the game's own title.
+box_titled() {
+    local game_hex=""
+    [ -z "${game_window:-}" ] || game_hex=$(printf '0x%x' "$game_window")
+    xwininfo -root -tree | grep -F "\"$1\": " | awk '{print $1}' |
+        grep -vx -- "$game_hex" | head -n1
+}
+
+# Answers the box titled TITLE with KEY (Return presses the default button,
+# Escape the escape button) and waits until it is gone.
+answer_box() {
+    local box
+    box=$(box_titled "$1")
+    [ -n "$box" ] || fail "no box titled '$1' to answer"
+    focus "$box"
+    xdotool key "$2"
+    within 5 eval "[ -z \"\$(box_titled '$1')\" ]" || fail "the box '$1' did not close"
+}

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The menu bar by mouse: an open drop-down holds the game still; Start
+# starts a game; About shows its box; Quit asks first (No goes on); left Alt
+# with Q asks the same question, and Yes ends the game with exit code 0.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+start_game "$1"
+await_game_window
+within 5 window_size_is "$game_window" 640 $((480 + menu_bar)) || fail "no windowed window"
+focus "$game_window"
+
+# Places in the client area: the two titles in the bar, the items of the
+# first drop-down one line (17 pixels) apart, Quit after the separator.
+optionen=$((client_x + 30))
+question_mark=$((client_x + 86))
+bar=$((client_y + 9))
+item_x=$((client_x + 40))
+first_item=$((client_y + 34))
+quit_item=$((first_item + 5 * 17 + 4))
+picture=$(picture_region)
+panel="200x480+$((client_x + 440))+$((client_y + menu_bar))"
+
+picture_still() {
+    shot "$work/a.png" "$picture"
+    sleep 0.25
+    shot "$work/b.png" "$picture"
+    [ "$(pixels_differing "$work/a.png" "$work/b.png")" = 0 ]
+}
+picture_moving() { ! picture_still; }
+
+within 5 picture_moving || fail "the title picture stands still by itself"
+shot "$work/title-panel.png" "$panel"
+
+click "$optionen" "$bar"
+within 5 picture_still || fail "the game goes on while the drop-down is open"
+click "$item_x" "$first_item"
+panel_changed() {
+    shot "$work/now.png" "$panel"
+    [ "$(pixels_differing "$work/title-panel.png" "$work/now.png")" != 0 ]
+}
+within 5 panel_changed || fail "Start in the menu did not start a game"
+within 5 picture_moving || fail "the game stands still after the menu closed"
+
+click "$question_mark" "$bar"
+within 5 picture_still || fail "the '?' drop-down did not open"
+click "$item_x" "$first_item"
+within 5 window_listed "About" || fail "About showed no box"
+answer_box "About" Return
+game_running || fail "the game ended after About"
+
+click "$optionen" "$bar"
+within 5 picture_still || fail "the drop-down did not open again"
+click "$item_x" "$quit_item"
+within 5 eval '[ "$(count_listed "$title")" -eq 2 ]' || fail "Quit asked no question"
+answer_box "$title" Escape
+sleep 0.3
+game_running || fail "No ended the game"
+
+focus "$game_window"
+press Alt_L q
+within 5 eval '[ "$(count_listed "$title")" -eq 2 ]' || fail "Alt+Q asked no question"
+answer_box "$title" Return
+expect_exit 5

@@ -1,0 +1,133 @@
+// Composes the title, a game in play with a cascade bursting and the paused
+// game from fixed game states and the game's own pictures, and writes them
+// as PNG pictures for the documentation (through ImageMagick's convert).
+//   compose_screenshots OUTPUT_FOLDER
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "game/particles.h"
+#include "game/random.h"
+#include "game/state.h"
+#include "platform/back_buffer.h"
+#include "platform/screen.h"
+#include "present/catalogue.h"
+#include "present/compose.h"
+
+namespace {
+
+bool writeFrame(const std::string& folder, const std::string& name) {
+    const std::string ppm = folder + "/" + name + ".ppm";
+    std::FILE* file = std::fopen(ppm.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fprintf(file, "P6\n%d %d\n255\n", platform::ScreenWidth, platform::ScreenHeight);
+    for (int32_t y = 0; y < platform::ScreenHeight; y++) {
+        for (int32_t x = 0; x < platform::ScreenWidth; x++) {
+            const uint32_t pixel = platform::readPixel(x, y);
+            const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16),
+                                          static_cast<unsigned char>(pixel >> 8),
+                                          static_cast<unsigned char>(pixel)};
+            std::fwrite(rgb, 1, 3, file);
+        }
+    }
+    std::fclose(file);
+    const std::string png = folder + "/" + name + ".png";
+    const std::string command = "convert '" + ppm + "' '" + png + "'";
+    const bool converted = std::system(command.c_str()) == 0;
+    std::remove(ppm.c_str());
+    return converted;
+}
+
+// A well some way into a game: settled stacks, higher toward the left where
+// the gems slide to, with no run of three left standing.
+void fillWell() {
+    static const int32_t heights[12] = {9, 8, 8, 7, 6, 6, 5, 5, 4, 4, 3, 3};
+    game::seedRandom(20061222);
+    for (int32_t c = 0; c < game::WellColumns; c++) {
+        for (int32_t r = game::WellRows - heights[c]; r < game::WellRows; r++) {
+            int32_t colour = 0;
+            do {
+                colour = game::random(game::colourRange) + 1;
+            } while ((r + 2 < game::WellRows && game::WellGrid[c][r + 1] == colour &&
+                      game::WellGrid[c][r + 2] == colour) ||
+                     (c >= 2 && game::WellGrid[c - 1][r] == colour &&
+                      game::WellGrid[c - 2][r] == colour));
+            game::WellGrid[c][r] = colour;
+        }
+    }
+}
+
+void startGame() {
+    game::startUpState();
+    present::fillRotationOffsetTable();
+    fillWell();
+    game::NextBlock = game::NextBlockRecord{3, 1, 4, 2};
+    game::hiScore = 48210;
+    game::score = 31570;
+    game::gemsCleared = 214;
+    game::level = 4;
+}
+
+// The k-th gem of a cleared run bursts 15 frames after the one before it;
+// some way into the burst the first gems fly, the others still tremble.
+void burstCascade() {
+    startGame();
+    // A row of four yellow gems and a column of three blue ones.
+    const int32_t run[][3] = {{4, 7, 2}, {5, 7, 2}, {6, 7, 2}, {7, 7, 2},
+                              {3, 8, 4}, {3, 9, 4}, {3, 10, 4}};
+    int32_t delay = 40;
+    for (const auto& gem : run) {
+        game::spawnParticle(gem[0], gem[1], gem[2], delay);
+        game::WellGrid[gem[0]][gem[1]] = 0;
+        delay += 15;
+    }
+    for (int32_t frame = 0; frame < 84; frame++) {
+        game::updateParticles();
+    }
+    game::FallingBlock = game::FallingBlockRecord{0, 0, 0, 0, 192, 192, 96, 96.0f};
+    game::GamePhase = game::Exploding;
+    game::chainCount = 2;
+}
+
+void pausedWhileFalling() {
+    startGame();
+    game::FallingBlock = game::FallingBlockRecord{2, 4, 1, 3, 128, 128, 40, 40.0f};
+    game::GamePhase = game::Falling;
+    game::paused = 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    platform::openScreenInWindow(nullptr, 0, 0, platform::ScreenWidth, platform::ScreenHeight, 0, 0,
+                                 0);
+    present::loadSceneSprites();
+    present::loadDigitSprites();
+    game::seedRandom(1);
+
+    game::startUpState();
+    present::fillRotationOffsetTable();
+    game::hiScore = 48210;
+    present::skyScroll = 140.0f;
+    present::composeFrame();
+    bool written = writeFrame(folder, "title");
+
+    burstCascade();
+    present::skyScroll = 260.0f;
+    present::composeFrame();
+    written = writeFrame(folder, "play") && written;
+
+    pausedWhileFalling();
+    present::composeFrame();
+    written = writeFrame(folder, "paused") && written;
+
+    platform::closeScreen();
+    return written ? 0 : 1;
+}
