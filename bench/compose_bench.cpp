@@ -59,6 +59,9 @@ void heaviestFrame() {
 
 void BM_ComposeHeaviestFrame(benchmark::State& state) {
     heaviestFrame();
+    if (game::ParticleList.count != game::MaxParticles) {
+        state.SkipWithError("the frame is not the heaviest: particles are missing");
+    }
     for (auto _ : state) {
         game::rotationFrames = 5;
         present::composeFrame();

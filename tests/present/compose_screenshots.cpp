@@ -34,7 +34,7 @@ bool writeFrame(const std::string& folder, const std::string& name) {
     }
     std::fclose(file);
     const std::string png = folder + "/" + name + ".png";
-    const std::string command = "convert '" + ppm + "' '" + png + "'";
+    const std::string command = "convert '" + ppm + "' -strip '" + png + "'";
     const bool converted = std::system(command.c_str()) == 0;
     std::remove(ppm.c_str());
     return converted;
