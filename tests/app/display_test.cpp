@@ -146,8 +146,11 @@ TEST_F(Display, ASwitchLeavesTheGameAndTheSoundsAsTheyWere) {
 TEST_F(Display, WithoutAMenuTheWindowStillGrowsByTheBar) {
     fake::platform.menuFails = true;
     switchDisplayMode();
+    const size_t first = fake::platform.calls.size();
     switchDisplayMode();
-    EXPECT_TRUE(fake::platform.menu.empty() || !fake::platform.menuAttached);
+    EXPECT_EQ(callsFrom(first), (std::vector<std::string>{"examineDesktops", "openWindow",
+                                                          "createMenu", "resizeWindow"}));
+    EXPECT_TRUE(fake::platform.menu.empty());
     EXPECT_EQ(fake::platform.resizes.back(),
               (std::array<int32_t, 5>{1, KeepPosition, KeepPosition, 640, 499}));
 }

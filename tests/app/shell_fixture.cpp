@@ -7,10 +7,20 @@
 #include "app/menu.h"
 #include "app/start_up.h"
 #include "game/random.h"
+#include "platform/back_buffer.h"
 #include "platform/window.h"
 #include "tests/fake/fake_platform.h"
 
 namespace shell_test {
+
+// The sprites of the last game started stay until the screen is closed.
+class CloseScreenAtTheEnd : public ::testing::Environment {
+  public:
+    void TearDown() override { platform::closeScreen(); }
+};
+
+const ::testing::Environment* const closeScreenAtTheEnd =
+    ::testing::AddGlobalTestEnvironment(new CloseScreenAtTheEnd);
 
 void ShellTest::SetUp() {
     fake::reset();

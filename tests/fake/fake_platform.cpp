@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/back_buffer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/keyboard.h"
@@ -93,7 +94,12 @@ int32_t showMessage(const char* title, const char* text, int32_t buttons) {
     return answer;
 }
 
-void releasePlatform() { record("releasePlatform"); }
+// Like the real one, closes the screen with every sprite: the picture layer
+// is real in tests.
+void releasePlatform() {
+    record("releasePlatform");
+    closeScreen();
+}
 
 bool createMenu(int32_t, WindowHandle) {
     record("createMenu");
