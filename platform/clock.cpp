@@ -7,7 +7,9 @@
 namespace platform {
 
 // Wraps after 2^32 ms, as the frame pacing expects.
-uint32_t clockMilliseconds() { return SDL_GetTicks(); }
+uint32_t clockMilliseconds() {
+    return SDL_GetTicks();
+}
 
 // The frame pacing sleeps in 1 ms steps. Linux lets a sleep run late by the
 // thread's timer slack (50 us by default) to bunch wake-ups together; the

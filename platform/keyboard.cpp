@@ -129,15 +129,17 @@ std::array<bool, 256> snapshot{};
 
 } // namespace
 
-void initKeyboard() { snapshot.fill(false); }
+void initKeyboard() {
+    snapshot.fill(false);
+}
 
 // Pumping brings SDL's key states up to date; the events themselves stay
-// queued for pollWindowEvent. SDL forgets held keys when the window loses
-// the focus, and a window that does not have it reads nothing.
+// queued for pollWindowEvent. A window without the focus reads nothing.
 bool readKeyboard() {
     snapshot.fill(false);
     SDL_PumpEvents();
     if (window == nullptr || SDL_GetKeyboardFocus() != window) {
+        loseHeldKeys();
         return false;
     }
     int count = 0;
@@ -150,6 +152,7 @@ bool readKeyboard() {
             snapshot[key.code] = true;
         }
     }
+    addHeldKeys(snapshot);
     return true;
 }
 

@@ -72,9 +72,15 @@ static void addEntry(MenuEntryKind kind, int32_t number, const char* text) {
     menuStirred = true;
 }
 
-void addMenuTitle(const char* text) { addEntry(MenuEntryKind::Title, 0, text); }
-void addMenuItem(int32_t number, const char* text) { addEntry(MenuEntryKind::Item, number, text); }
-void addMenuSeparator() { addEntry(MenuEntryKind::Separator, 0, ""); }
+void addMenuTitle(const char* text) {
+    addEntry(MenuEntryKind::Title, 0, text);
+}
+void addMenuItem(int32_t number, const char* text) {
+    addEntry(MenuEntryKind::Item, number, text);
+}
+void addMenuSeparator() {
+    addEntry(MenuEntryKind::Separator, 0, "");
+}
 
 void setMenuCheckMark(int32_t menu, int32_t item, int32_t on) {
     if (menu != 1) {
@@ -90,7 +96,8 @@ void setMenuCheckMark(int32_t menu, int32_t item, int32_t on) {
 
 // The bar is one line of the font with the frame padding above and below.
 int32_t menuBarHeight() {
-    const ImGuiStyle style = ImGui::GetCurrentContext() != nullptr ? ImGui::GetStyle() : ImGuiStyle();
+    const ImGuiStyle style =
+        ImGui::GetCurrentContext() != nullptr ? ImGui::GetStyle() : ImGuiStyle();
     return int32_t(menuFontSize + 2 * style.FramePadding.y);
 }
 

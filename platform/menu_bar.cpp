@@ -98,8 +98,8 @@ static bool paintBarPicture(ImDrawData* drawing, const SDL_Rect& area) {
         releaseMenuBarPicture();
     }
     if (barPicture == nullptr) {
-        barPicture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
-                                       SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        barPicture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                       area.w, area.h);
         barArea = area;
     }
     if (barPicture == nullptr || SDL_SetRenderTarget(renderer, barPicture) != 0) {
@@ -125,8 +125,8 @@ void drawMenuBar() {
         liveFrames = settleFrames;
         menuStirred = false;
     }
-    const bool fresh = liveFrames > 0 || barPicture == nullptr || dropDownsToClose ||
-                       menuDropDownOpen();
+    const bool fresh =
+        liveFrames > 0 || barPicture == nullptr || dropDownsToClose || menuDropDownOpen();
     if (fresh) {
         liveFrames = std::max(0, liveFrames - 1);
         ImDrawData* drawing = layOutFrame();
@@ -140,7 +140,9 @@ void drawMenuBar() {
     SDL_RenderCopy(renderer, barPicture, nullptr, &area);
 }
 
-bool menuDropDownOpen() { return menuShown && ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId); }
+bool menuDropDownOpen() {
+    return menuShown && ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+}
 
 void closeMenuDropDowns() {
     dropDownsToClose = true;

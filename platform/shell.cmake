@@ -43,6 +43,7 @@ add_library(platform_shell STATIC
     menu_bar.cpp
     flip.cpp
     keyboard.cpp
+    held_keys.cpp
     desktop.cpp
     clock.cpp
     ${imgui_backend_sources}
@@ -54,4 +55,4 @@ list(GET IMGUI_INCLUDE_DIRS 0 imgui_include_dir)
 target_include_directories(platform_shell PRIVATE ${imgui_include_dir}/backends)
 target_link_libraries(platform_shell
     PUBLIC PkgConfig::SDL2
-    PRIVATE PkgConfig::IMGUI PkgConfig::X11 platform_picture assets_data)
+    PRIVATE PkgConfig::IMGUI PkgConfig::X11 platform_picture platform_sound assets_data)

@@ -2,6 +2,7 @@
 // themselves. Nothing outside the platform layer includes this.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ void drawMenuBar();
 bool menuDropDownOpen();
 void closeMenuDropDowns();
 void releaseMenuBarPicture();
+
+// Keys held down since before window 1 gained the focus, which SDL's key
+// state misses; by set-1 scan code.
+void addHeldKeys(std::array<bool, 256>& snapshot);
+void loseHeldKeys();
 
 // One picture of window 1: the back buffer and the menu bar.
 void showFrame();

@@ -5,6 +5,7 @@
 #include "assets/embedded.h"
 #include "platform/back_buffer.h"
 #include "platform/shell_internal.h"
+#include "platform/sound_device.h"
 
 namespace platform {
 
@@ -67,7 +68,9 @@ void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_
     SDL_RaiseWindow(window);
 }
 
-WindowHandle windowHandle(int32_t number) { return number == 1 ? window : nullptr; }
+WindowHandle windowHandle(int32_t number) {
+    return number == 1 ? window : nullptr;
+}
 
 // Positions are those of the outer frame, sizes those of the client area;
 // SDL places windows by their client area.
@@ -93,9 +96,9 @@ void setWindowTopmost(int32_t number, int32_t on) {
     }
 }
 
-// The sound device goes down with SDL's audio subsystem.
 void releasePlatform() {
     closeWindow();
+    releaseSound();
     closeScreen();
     SDL_Quit();
 }

@@ -40,7 +40,9 @@ int32_t pollWindowEvent() {
     return code;
 }
 
-int32_t eventMenuItem() { return lastMenuItem; }
+int32_t eventMenuItem() {
+    return lastMenuItem;
+}
 
 // While a drop-down is open the game stands still; Escape and the loss of
 // the focus close the drop-down, as a system menu would.
@@ -49,7 +51,8 @@ void takeMenuLoopEvent(const SDL_Event& event) {
         closeRequested = true;
         return;
     }
-    const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE;
+    const bool escape =
+        event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE;
     const bool focusLost =
         event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
     if (escape || focusLost) {

@@ -17,6 +17,10 @@ trap finish EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if grep -qv '^ALSA' "$work/game.log" 2>/dev/null; then
+        echo "The game said:" >&2
+        grep -v '^ALSA' "$work/game.log" >&2
+    fi
     exit 1
 }
 
@@ -79,12 +83,22 @@ screen_size() {
     xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
 }
 
-# A window shown on the screen by its title, as xwininfo lists it; message
-# boxes are found only this way.
-window_listed() { xwininfo -root -tree | grep -qF "\"$1\": "; }
-count_listed() { xwininfo -root -tree | grep -cF "\"$1\": " || true; }
+# The windows on the screen by title, as xwininfo lists them; message boxes
+# are found only this way. Read whole first: a reader that stops early would
+# fail the listing with a broken pipe.
+listed_titled() {
+    local tree
+    tree=$(xwininfo -root -tree) || return 0
+    grep -F "\"$1\": " <<<"$tree" || true
+}
+window_listed() { [ -n "$(listed_titled "$1")" ]; }
+count_listed() {
+    local lines
+    lines=$(listed_titled "$1")
+    [ -z "$lines" ] && echo 0 || wc -l <<<"$lines"
+}
 
-focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true; }
+focus() { timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true; }
 
 # Holds the keys across several frames, as a player's press does: the game
 # reads the keyboard as a state once per frame.
@@ -127,8 +141,7 @@ menu_bar=19
 box_titled() {
     local game_hex=""
     [ -z "${game_window:-}" ] || game_hex=$(printf '0x%x' "$game_window")
-    xwininfo -root -tree | grep -F "\"$1\": " | awk '{print $1}' |
-        grep -vx -- "$game_hex" | head -n1
+    listed_titled "$1" | awk -v game="$game_hex" '$1 != game && !found {found = $1} END {print found}'
 }
 
 # Answers the box titled TITLE with KEY (Return presses the default button,

@@ -10,8 +10,9 @@ await_game_window
 within 5 window_size_is "$game_window" 640 $((480 + menu_bar)) || fail "no windowed window"
 focus "$game_window"
 
-# Places in the client area: the two titles in the bar, the items of the
-# first drop-down one line (17 pixels) apart, Quit after the separator.
+# Places in the client area: the two titles in the bar, the items of a
+# drop-down one line (17 pixels) apart below its title, Quit after the
+# separator.
 optionen=$((client_x + 30))
 question_mark=$((client_x + 86))
 bar=$((client_y + 9))
@@ -44,7 +45,7 @@ within 5 picture_moving || fail "the game stands still after the menu closed"
 
 click "$question_mark" "$bar"
 within 5 picture_still || fail "the '?' drop-down did not open"
-click "$item_x" "$first_item"
+click "$((question_mark + 20))" "$first_item"
 within 5 window_listed "About" || fail "About showed no box"
 answer_box "About" Return
 game_running || fail "the game ended after About"

@@ -9,7 +9,5 @@ within 10 window_listed "Fehler" || fail "no 'Fehler' box"
 [ "$(count_listed "$title")" -eq 0 ] || fail "a game window opened"
 game_running || fail "the game ended before the box was answered"
 
-box=$(xwininfo -root -tree | grep -F '"Fehler": ' | awk '{print $1}' | head -n1)
-focus "$box"
-xdotool key Return
+answer_box "Fehler" Return
 expect_exit 5

@@ -1,0 +1,341 @@
+// The window side of the platform on a real X screen with a window manager:
+// the picture as the X server shows it, keys pressed through the server,
+// close requests and message boxes answered as a player would.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/keyboard.h"
+#include "platform/menu.h"
+#include "platform/screen.h"
+#include "platform/sprites.h"
+#include "platform/window.h"
+#include "tests/e2e/x_screen.h"
+
+namespace {
+
+using namespace platform;
+
+const std::string title = "Glintfall platform test";
+
+// A 24-bit BMP file image, so that every pixel can have a colour of its own.
+std::vector<uint8_t> makeBmp24(int32_t width, int32_t height,
+                               const std::function<uint32_t(int32_t, int32_t)>& colour) {
+    const uint32_t rowBytes = (uint32_t(width) * 3 + 3) / 4 * 4;
+    const uint32_t pixelBytes = rowBytes * uint32_t(height);
+    std::vector<uint8_t> image(54 + pixelBytes, 0);
+    auto put32 = [&](size_t at, uint32_t value) {
+        for (size_t i = 0; i < 4; i++) {
+            image[at + i] = uint8_t(value >> (8 * i));
+        }
+    };
+    image[0] = 'B';
+    image[1] = 'M';
+    put32(2, uint32_t(image.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, uint32_t(width));
+    put32(22, uint32_t(height));
+    image[26] = 1;
+    image[28] = 24;
+    put32(34, pixelBytes);
+    for (int32_t y = 0; y < height; y++) {
+        uint8_t* row = &image[54 + size_t(height - 1 - y) * rowBytes];
+        for (int32_t x = 0; x < width; x++) {
+            const uint32_t c = colour(x, y);
+            row[x * 3] = uint8_t(c);
+            row[x * 3 + 1] = uint8_t(c >> 8);
+            row[x * 3 + 2] = uint8_t(c >> 16);
+        }
+    }
+    return image;
+}
+
+// A colour of its own for every pixel of the 640 x 480 picture.
+uint32_t pixelCode(int32_t x, int32_t y) {
+    return uint32_t(x & 0xff) << 16 | uint32_t(y & 0xff) << 8 | uint32_t(x >> 8) << 4 |
+           uint32_t(y >> 8);
+}
+
+void showPicture(const std::function<uint32_t(int32_t, int32_t)>& colour) {
+    const std::vector<uint8_t> image = makeBmp24(ScreenWidth, ScreenHeight, colour);
+    loadSpriteImage(1, image.data(), image.size());
+    drawSprite(1, 0, 0);
+    flipScreen();
+}
+
+// Takes the window's events while waiting, as the game's frames do.
+bool within(const std::function<bool()>& condition, uint32_t milliseconds = 5000) {
+    const uint32_t start = clockMilliseconds();
+    while (!condition()) {
+        if (clockMilliseconds() - start > milliseconds) {
+            return false;
+        }
+        pollWindowEvent();
+        sleepMilliseconds(10);
+    }
+    return true;
+}
+
+bool clientSizeIs(int32_t width, int32_t height) {
+    const unsigned long shown = x_screen::windowTitled(title);
+    if (shown == 0) {
+        return false;
+    }
+    const x_screen::Placement place = x_screen::placement(shown);
+    return place.width == width && place.height == height;
+}
+
+void run(const std::string& command) {
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// The codes of all keys down in the last read.
+std::vector<int32_t> keysDown() {
+    std::vector<int32_t> codes;
+    for (int32_t code = 0; code < 256; code++) {
+        if (keyDown(code) != 0) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
+}
+
+class Platform : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        graphics = initGraphics();
+        initKeyboard();
+    }
+
+    void SetUp() override { ASSERT_TRUE(graphics); }
+
+    void openWindowed() {
+        openWindow(1, KeepPosition, KeepPosition, 640, 480, title.c_str(), StyleWindowed);
+        openScreenInWindow(windowHandle(1), 0, 0, 640, 480, 1, 0, 0);
+        ASSERT_TRUE(createMenu(1, windowHandle(1)));
+        addMenuTitle("Optionen");
+        addMenuItem(1, "Start\t[S] or [Return]");
+        addMenuSeparator();
+        addMenuItem(20, "Quit\t[Alt+Q]");
+        addMenuTitle("?");
+        addMenuItem(10, "About");
+        resizeWindow(1, KeepPosition, KeepPosition, 640, menuBarHeight() + 480);
+        ASSERT_TRUE(within([] { return clientSizeIs(640, menuBarHeight() + 480); }));
+    }
+
+    void openFullDesktop() {
+        examineDesktops();
+        openWindow(1, KeepPosition, KeepPosition, 640, 480, title.c_str(), StyleBorderless);
+        openScreenInWindow(windowHandle(1), 0, 0, 640, 480, 1, 0, 0);
+        resizeWindow(1, 0, 0, desktopWidth(0), desktopHeight(0));
+        setWindowTopmost(1, 1);
+        ASSERT_TRUE(within([] { return clientSizeIs(desktopWidth(0), desktopHeight(0)); }));
+    }
+
+    static void awaitFocus() {
+        ASSERT_TRUE(within([] { return readKeyboard(); })) << "window 1 never got the focus";
+    }
+
+    static bool graphics;
+};
+
+bool Platform::graphics = false;
+
+TEST_F(Platform, WindowedPictureSitsOneToOneBelowTheMenuBar) {
+    openWindowed();
+    EXPECT_EQ(menuBarHeight(), 19); // the built-in 13-pixel font and its padding
+    showPicture(pixelCode);
+    showPicture(pixelCode);
+
+    const x_screen::Picture shown = x_screen::clientPicture(x_screen::windowTitled(title));
+    ASSERT_EQ(shown.width, 640);
+    ASSERT_EQ(shown.height, 480 + menuBarHeight());
+    int32_t wrong = 0;
+    for (int32_t y = 0; y < 480; y++) {
+        for (int32_t x = 0; x < 640; x++) {
+            wrong += shown.at(x, y + menuBarHeight()) != pixelCode(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels of the picture not shown 1:1 below the bar";
+    int32_t barLikePicture = 0;
+    for (int32_t x = 0; x < 640; x++) {
+        barLikePicture += shown.at(x, 0) == pixelCode(x, 0) ? 1 : 0;
+    }
+    EXPECT_LT(barLikePicture, 640) << "the menu bar is not drawn over the top rows";
+}
+
+TEST_F(Platform, WindowIsCentredAndFullDesktopCoversTheScreen) {
+    openWindowed();
+    x_screen::Placement place = x_screen::placement(x_screen::windowTitled(title));
+    EXPECT_NEAR(place.x, (x_screen::screenWidth() - 640) / 2, 12);
+    EXPECT_NEAR(place.y, (x_screen::screenHeight() - 480) / 2, 40);
+
+    openFullDesktop();
+    place = x_screen::placement(x_screen::windowTitled(title));
+    EXPECT_EQ(place.x, 0);
+    EXPECT_EQ(place.y, 0);
+    EXPECT_EQ(place.width, x_screen::screenWidth());
+    EXPECT_EQ(place.height, x_screen::screenHeight());
+}
+
+// On a 1280 x 1024 screen the picture is doubled and then smoothed from 960
+// to 1024 rows: every column comes out exactly two pixels wide, and every
+// row of the picture is still seen in its own colour, unblended.
+TEST_F(Platform, FullDesktopStretchKeepsPixelsWhole) {
+    ASSERT_EQ(x_screen::screenWidth(), 1280);
+    ASSERT_EQ(x_screen::screenHeight(), 1024);
+    openFullDesktop();
+
+    showPicture([](int32_t x, int32_t) { return pixelCode(x, 0); });
+    showPicture([](int32_t x, int32_t) { return pixelCode(x, 0); });
+    x_screen::Picture shown = x_screen::clientPicture(x_screen::windowTitled(title));
+    ASSERT_EQ(shown.width, 1280);
+    int32_t unevenColumns = 0;
+    for (int32_t y = 0; y < shown.height; y += 97) {
+        for (int32_t x = 0; x < 1280; x++) {
+            unevenColumns += shown.at(x, y) != pixelCode(x / 2, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(unevenColumns, 0);
+
+    showPicture([](int32_t, int32_t y) { return pixelCode(0, y); });
+    showPicture([](int32_t, int32_t y) { return pixelCode(0, y); });
+    shown = x_screen::clientPicture(x_screen::windowTitled(title));
+    ASSERT_EQ(shown.height, 1024);
+    std::vector<bool> seenWhole(480, false);
+    for (int32_t row = 0; row < 1024; row++) {
+        for (int32_t y = 0; y < 480; y++) {
+            if (shown.at(640, row) == pixelCode(0, y)) {
+                seenWhole[size_t(y)] = true;
+            }
+        }
+    }
+    int32_t blurred = 0;
+    for (bool seen : seenWhole) {
+        blurred += seen ? 0 : 1;
+    }
+    EXPECT_EQ(blurred, 0) << "picture rows that appear only blended with their neighbours";
+}
+
+struct KeyCase {
+    const char* keysym; // as xdotool names it, on the server's US layout
+    int32_t code;
+};
+
+// xdotool presses Alt_R and Control_R together with their left partners;
+// ISO_Level3_Shift sits on the right Alt key alone.
+
+// By position: Y and Z are the keys at positions 21 and 44, the arrows and
+// the right Alt key are extended keys.
+const KeyCase keyCases[] = {
+    {"q", 16},         {"y", 21},
+    {"p", 25},         {"Return", 28},
+    {"s", 31},         {"f", 33},
+    {"z", 44},         {"x", 45},
+    {"b", 48},         {"m", 50},
+    {"Alt_L", 56},     {"space", 57},
+    {"KP_Enter", 156}, {"ISO_Level3_Shift", 184},
+    {"Up", 200},       {"Left", 203},
+    {"Right", 205},    {"Down", 208},
+};
+
+TEST_F(Platform, KeysReadAsSetOneScanCodesByPosition) {
+    openWindowed();
+    awaitFocus();
+    for (const KeyCase& key : keyCases) {
+        SCOPED_TRACE(key.keysym);
+        run(std::string("xdotool keydown ") + key.keysym);
+        EXPECT_TRUE(within([&] { return readKeyboard() && keyDown(key.code) != 0; }));
+        EXPECT_EQ(keysDown(), std::vector<int32_t>{key.code});
+        run(std::string("xdotool keyup ") + key.keysym);
+        EXPECT_TRUE(within([&] { return readKeyboard() && keyDown(key.code) == 0; }));
+    }
+}
+
+// A combination held through a display switch must still read down in the
+// new window; the key is up again once it is released.
+TEST_F(Platform, KeyHeldAcrossANewWindowStillReadsDown) {
+    openWindowed();
+    awaitFocus();
+    run("xdotool keydown Alt_L keydown f");
+    ASSERT_TRUE(within([] { return readKeyboard() && keyDown(56) != 0 && keyDown(33) != 0; }));
+
+    openFullDesktop();
+    awaitFocus();
+    EXPECT_NE(keyDown(56), 0);
+    EXPECT_NE(keyDown(33), 0);
+    for (int frame = 0; frame < 10; frame++) {
+        EXPECT_TRUE(readKeyboard());
+        EXPECT_NE(keyDown(33), 0) << "F read up in frame " << frame << " while held";
+        sleepMilliseconds(17);
+    }
+
+    run("xdotool keyup f keyup Alt_L");
+    EXPECT_TRUE(within([] { return readKeyboard() && keyDown(33) == 0 && keyDown(56) == 0; }));
+}
+
+// While another window has the focus every read fails and every key is up.
+TEST_F(Platform, ReadsFailWithoutTheFocus) {
+    openWindowed();
+    awaitFocus();
+    run("xdotool keydown x");
+    ASSERT_TRUE(within([] { return readKeyboard() && keyDown(45) != 0; }));
+
+    run("xmessage -name thief -center 'focus' & echo $! > focus_thief.pid");
+    EXPECT_TRUE(within([] { return !readKeyboard(); }));
+    EXPECT_TRUE(keysDown().empty());
+    run("xdotool keyup x; kill $(cat focus_thief.pid); rm -f focus_thief.pid");
+    awaitFocus();
+    EXPECT_EQ(keyDown(45), 0);
+}
+
+TEST_F(Platform, CloseRequestIsReportedAndLeavesTheWindowOpen) {
+    openWindowed();
+    run("wmctrl -c '" + title + "'");
+    int32_t event = EventNone;
+    const uint32_t start = clockMilliseconds();
+    while (event != EventClose && clockMilliseconds() - start < 5000) {
+        event = pollWindowEvent();
+        sleepMilliseconds(5);
+    }
+    EXPECT_EQ(event, EventClose);
+    EXPECT_NE(x_screen::windowTitled(title), 0ul);
+    EXPECT_NE(windowHandle(1), nullptr);
+    EXPECT_EQ(windowHandle(2), nullptr);
+}
+
+TEST_F(Platform, MessageBoxAnswersByReturnAndEscape) {
+    openWindowed();
+    run("(sleep 0.5; xdotool key Return) &");
+    EXPECT_EQ(showMessage(title.c_str(), "Quit?", ButtonsYesNo), AnswerYes);
+    run("(sleep 0.5; xdotool key Escape) &");
+    EXPECT_EQ(showMessage(title.c_str(), "Quit?", ButtonsYesNo), AnswerNo);
+    run("(sleep 0.5; xdotool key Return) &");
+    EXPECT_EQ(showMessage("About", "A test", ButtonsOk), AnswerOk);
+}
+
+TEST_F(Platform, DesktopIsTheScreen) {
+    examineDesktops();
+    EXPECT_EQ(desktopWidth(0), x_screen::screenWidth());
+    EXPECT_EQ(desktopHeight(0), x_screen::screenHeight());
+    EXPECT_EQ(desktopWidth(1), 0);
+    EXPECT_EQ(desktopHeight(-1), 0);
+}
+
+TEST_F(Platform, ClockCountsTheSleeps) {
+    const uint32_t before = clockMilliseconds();
+    for (int i = 0; i < 20; i++) {
+        sleepMilliseconds(1);
+    }
+    const uint32_t elapsed = clockMilliseconds() - before;
+    EXPECT_GE(elapsed, 20u);
+    EXPECT_LT(elapsed, 1000u);
+}
+
+} // namespace
