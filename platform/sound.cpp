@@ -51,8 +51,10 @@ void initSound() {
     if (deviceOpen || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }
+    // Without a device the audio subsystem stays up until the platform is
+    // released: shutting it down here waits about 100 ms for its device
+    // watcher, all of it before the first frame.
     if (Mix_OpenAudio(MixRate, AUDIO_S16SYS, MixChannels, MixBufferSamples) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     deviceOpen = true;
