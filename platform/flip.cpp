@@ -131,6 +131,7 @@ static void holdWhileMenuOpen() {
 }
 
 void flipScreen() {
+    showWindowWhenReady();
     showFrame();
     holdWhileMenuOpen();
 }

@@ -18,6 +18,9 @@ extern SDL_Window* window;
 extern SDL_Renderer* renderer;
 // Counts the windows opened: textures made for an older window are gone.
 extern uint32_t windowSerial;
+// Window 1 is shown by the first flip after it was opened.
+extern bool showPending;
+void showWindowWhenReady();
 SDL_Renderer* createRenderer(SDL_Window* target);
 
 // A close request taken while a drop-down menu held the program; the next

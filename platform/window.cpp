@@ -12,6 +12,7 @@ namespace platform {
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 uint32_t windowSerial = 0;
+bool showPending = false;
 
 // The software renderer draws into SDL's window framebuffer; left to itself
 // SDL would first try a GL context to see whether to put that framebuffer
@@ -48,8 +49,9 @@ static int placement(int32_t coordinate) {
     return coordinate == KeepPosition ? int(SDL_WINDOWPOS_CENTERED) : int(coordinate);
 }
 
-// Made hidden and shown only once its renderer exists, so that the switch to
-// a GL-capable window happens before anything is on the screen.
+// Made hidden and shown with its first picture: the renderer is switched to
+// before anything is on the screen, and the resize that follows the menu
+// costs no round trip through the window manager.
 void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_t innerHeight,
                 const char* title, int32_t style) {
     if (number != 1) {
@@ -64,6 +66,14 @@ void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_
     }
     renderer = createRenderer(window);
     setIcon(window);
+    showPending = true;
+}
+
+void showWindowWhenReady() {
+    if (!showPending || window == nullptr) {
+        return;
+    }
+    showPending = false;
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
 }

@@ -138,7 +138,9 @@ class Platform : public testing::Test {
         ASSERT_TRUE(within([] { return clientSizeIs(desktopWidth(0), desktopHeight(0)); }));
     }
 
+    // Window 1 shows itself with its first picture.
     static void awaitFocus() {
+        flipScreen();
         ASSERT_TRUE(within([] { return readKeyboard(); })) << "window 1 never got the focus";
     }
 
@@ -297,6 +299,7 @@ TEST_F(Platform, ReadsFailWithoutTheFocus) {
 
 TEST_F(Platform, CloseRequestIsReportedAndLeavesTheWindowOpen) {
     openWindowed();
+    awaitFocus();
     run("wmctrl -c '" + title + "'");
     int32_t event = EventNone;
     const uint32_t start = clockMilliseconds();
