@@ -13,7 +13,7 @@
 #include "platform/sound.h"
 #include "platform/sound_device.h"
 #include "platform/wav_image.h"
-#include "tests/assets/loader_images.h"
+#include "tests/support/file_images.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST(WavImage, TheBuiltInSoundsGiveTheirRatesAndSamples) {
 
 TEST(WavImage, DataIsFoundPastOtherChunksAndTheirPadBytes) {
     const Bytes samples = ramp(9);
-    const Bytes image = loader::makeWav(
+    const Bytes image = file_images::makeWav(
         22050, samples, {{{'f', 'a', 'c', 't'}, {9, 0, 0, 0}}, {{'j', 'u', 'n', 'k'}, {1, 2, 3}}});
     platform::WavSamples found;
     ASSERT_TRUE(platform::parseWavImage(image.data(), image.size(), found));
@@ -89,7 +89,7 @@ TEST(WavImage, DataIsFoundPastOtherChunksAndTheirPadBytes) {
 }
 
 TEST(WavImage, AnOddDataChunkAtTheVeryEndNeedsNoPadByte) {
-    Bytes image = loader::makeWav(11025, ramp(5));
+    Bytes image = file_images::makeWav(11025, ramp(5));
     image.resize(DataOffset + 5);
     put32(image, 4, static_cast<uint32_t>(image.size() - 8));
     platform::WavSamples found;
@@ -98,7 +98,7 @@ TEST(WavImage, AnOddDataChunkAtTheVeryEndNeedsNoPadByte) {
 }
 
 TEST(WavImage, SixteenBitStereoKeepsWholeFramesOnly) {
-    Bytes image = loader::makeWav(44100, ramp(10));
+    Bytes image = file_images::makeWav(44100, ramp(10));
     put16(image, 22, 2);  // channels
     put16(image, 34, 16); // bits
     platform::WavSamples found;

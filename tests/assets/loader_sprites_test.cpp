@@ -9,7 +9,7 @@
 #include "platform/back_buffer.h"
 #include "platform/screen.h"
 #include "platform/sprites.h"
-#include "tests/assets/loader_images.h"
+#include "tests/support/file_images.h"
 #include "tests/assets/loader_screen.h"
 
 namespace {
@@ -51,11 +51,11 @@ std::vector<uint8_t> pictureImage() {
             pixels[y * W + x] = static_cast<uint8_t>(index);
         }
     }
-    return loader::makeBmp(W, H, palette, pixels);
+    return file_images::makeBmp(W, H, palette, pixels);
 }
 
 std::vector<uint8_t> flatImage(int32_t width, int32_t height, uint32_t colour) {
-    return loader::makeBmp(width, height, {colour}, std::vector<uint8_t>(width * height, 0));
+    return file_images::makeBmp(width, height, {colour}, std::vector<uint8_t>(width * height, 0));
 }
 
 class SpriteTest : public ::testing::Test {

@@ -1,8 +1,8 @@
-#include "tests/assets/loader_images.h"
+#include "tests/support/file_images.h"
 
 #include <cstddef>
 
-namespace loader {
+namespace file_images {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::vector<uint8_t> makeWav(int32_t sampleRate, const std::vector<uint8_t>& sam
     return out;
 }
 
-} // namespace loader
+} // namespace file_images

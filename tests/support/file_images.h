@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace loader {
+namespace file_images {
 
 // An 8-bit palettised, uncompressed, bottom-up BMP; pixels are palette
 // indices, top row first.
@@ -22,4 +22,4 @@ struct ExtraChunk {
 std::vector<uint8_t> makeWav(int32_t sampleRate, const std::vector<uint8_t>& samples,
                              const std::vector<ExtraChunk>& before = {});
 
-} // namespace loader
+} // namespace file_images
