@@ -53,16 +53,20 @@ TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
     EXPECT_EQ(game::paused, 0);
 }
 
-TEST_F(Display, WindowedWindowIsCentredThenGrowsByTheMenuBar) {
-    ASSERT_EQ(fake::platform.windows.size(), 1u);
-    const fake::WindowOpen& w = fake::platform.windows[0];
+// Window 1 opens centred with a 640 x 480 client area in either style.
+void expectCentredPictureWindow(const fake::WindowOpen& w, int32_t style) {
     EXPECT_EQ(w.number, 1);
     EXPECT_EQ(w.x, KeepPosition);
     EXPECT_EQ(w.y, KeepPosition);
     EXPECT_EQ(w.innerWidth, 640);
     EXPECT_EQ(w.innerHeight, 480);
     EXPECT_EQ(w.title, Title);
-    EXPECT_EQ(w.style, platform::StyleWindowed);
+    EXPECT_EQ(w.style, style);
+}
+
+TEST_F(Display, WindowedWindowIsCentredThenGrowsByTheMenuBar) {
+    ASSERT_EQ(fake::platform.windows.size(), 1u);
+    expectCentredPictureWindow(fake::platform.windows[0], platform::StyleWindowed);
     ASSERT_EQ(fake::platform.resizes.size(), 1u);
     EXPECT_EQ(fake::platform.resizes[0],
               (std::array<int32_t, 5>{1, KeepPosition, KeepPosition, 640, 19 + 480}));
@@ -100,14 +104,7 @@ TEST_F(Display, FullDesktopIsBorderlessOverTheWholeDesktopAndOnTop) {
     EXPECT_EQ(windowedMode, 0);
     EXPECT_EQ(callsFrom(first), (std::vector<std::string>{"examineDesktops", "openWindow",
                                                           "resizeWindow", "setWindowTopmost"}));
-    const fake::WindowOpen& w = fake::platform.windows.back();
-    EXPECT_EQ(w.number, 1);
-    EXPECT_EQ(w.x, KeepPosition);
-    EXPECT_EQ(w.y, KeepPosition);
-    EXPECT_EQ(w.innerWidth, 640);
-    EXPECT_EQ(w.innerHeight, 480);
-    EXPECT_EQ(w.title, Title);
-    EXPECT_EQ(w.style, platform::StyleBorderless);
+    expectCentredPictureWindow(fake::platform.windows.back(), platform::StyleBorderless);
     EXPECT_EQ(fake::platform.resizes.back(), (std::array<int32_t, 5>{1, 0, 0, 1920, 1080}));
     EXPECT_EQ(fake::platform.topmost, (std::vector<int32_t>{11}));
     EXPECT_TRUE(fake::platform.menu.empty());

@@ -154,3 +154,11 @@ answer_box() {
     xdotool key "$2"
     within 5 eval "[ -z \"\$(box_titled '$1')\" ]" || fail "the box '$1' did not close"
 }
+
+# Starts the game and waits for its windowed window, focused.
+start_windowed_game() {
+    start_game "$1"
+    await_game_window
+    within 5 window_size_is "$game_window" 640 $((480 + menu_bar)) || fail "no windowed window"
+    focus "$game_window"
+}

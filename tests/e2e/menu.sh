@@ -5,10 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-start_game "$1"
-await_game_window
-within 5 window_size_is "$game_window" 640 $((480 + menu_bar)) || fail "no windowed window"
-focus "$game_window"
+start_windowed_game "$1"
 
 # Places in the client area: the two titles in the bar, the items of a
 # drop-down one line (17 pixels) apart below its title, Quit after the

@@ -4,10 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-start_game "$1"
-await_game_window
-within 5 window_size_is "$game_window" 640 $((480 + menu_bar)) || fail "no windowed window"
-focus "$game_window"
+start_windowed_game "$1"
 panel="200x480+$((client_x + 440))+$((client_y + menu_bar))"
 
 shot "$work/title.png" "$panel"
