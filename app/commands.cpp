@@ -9,17 +9,6 @@
 
 namespace app {
 
-static void emptyBothBlocks() {
-    game::FallingBlock.topLeft = 0;
-    game::FallingBlock.topRight = 0;
-    game::FallingBlock.bottomRight = 0;
-    game::FallingBlock.bottomLeft = 0;
-    game::NextBlock.topLeft = 0;
-    game::NextBlock.topRight = 0;
-    game::NextBlock.bottomRight = 0;
-    game::NextBlock.bottomLeft = 0;
-}
-
 // Restarts a running game too; the turn step sets the new game up later in
 // this frame, and the Pause mark follows its reset there.
 static void startGame() {
@@ -28,7 +17,7 @@ static void startGame() {
 
 // Only the blocks go: the well keeps its gems and the panel its numbers.
 static void backToTitle() {
-    emptyBothBlocks();
+    game::emptyBothBlocks();
     game::GamePhase = game::Title;
 }
 
@@ -84,7 +73,7 @@ void askQuit() {
 void resetToTitle() {
     game::newGameReset();
     game::GamePhase = game::Title;
-    emptyBothBlocks();
+    game::emptyBothBlocks();
     keepPauseMarkInStep();
 }
 

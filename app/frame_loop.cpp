@@ -12,21 +12,10 @@
 
 namespace app {
 
-void clearPlayLatchesWhilePaused() {
-    if (game::paused != 1) {
-        return;
-    }
-    game::ControlLatches.drop = game::KeyUp;
-    game::ControlLatches.moveLeft = game::KeyUp;
-    game::ControlLatches.moveRight = game::KeyUp;
-    game::ControlLatches.rotateCcw = game::KeyUp;
-    game::ControlLatches.rotateCw = game::KeyUp;
-}
-
 void runFrame() {
     handleWindowEvent();
     readControls();
-    clearPlayLatchesWhilePaused();
+    game::clearPlayLatchesWhilePaused();
     game::turnStep();
     // A new game's reset inside the turn step ends any pause.
     keepPauseMarkInStep();

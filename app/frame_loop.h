@@ -9,7 +9,4 @@ void runFrame();
 // Runs frames until something ends the program.
 [[noreturn]] void runFrameLoop();
 
-// While paused the rules see no movement, rotation or drop.
-void clearPlayLatchesWhilePaused();
-
 } // namespace app

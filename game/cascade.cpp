@@ -178,16 +178,8 @@ void collapsingStep() {
     }
 }
 
-static void emptyBlocks() {
-    FallingBlock.topLeft = Empty;
-    FallingBlock.topRight = Empty;
-    FallingBlock.bottomRight = Empty;
-    FallingBlock.bottomLeft = Empty;
-}
-
 void gameOverStep() {
-    emptyBlocks();
-    NextBlock = NextBlockRecord{};
+    emptyBothBlocks();
     explodeMarked();
     updateParticles();
     if (busy == 0) {
@@ -196,7 +188,7 @@ void gameOverStep() {
 }
 
 void gameOverEndStep() {
-    emptyBlocks();
+    emptyFallingBlock();
     GamePhase = Title;
 }
 

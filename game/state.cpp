@@ -101,6 +101,29 @@ void resetBlockPosition() {
     FallingBlock.fallPosition = -32.0f;
 }
 
+void emptyFallingBlock() {
+    FallingBlock.topLeft = Empty;
+    FallingBlock.topRight = Empty;
+    FallingBlock.bottomRight = Empty;
+    FallingBlock.bottomLeft = Empty;
+}
+
+void emptyBothBlocks() {
+    emptyFallingBlock();
+    NextBlock = NextBlockRecord{};
+}
+
+void clearPlayLatchesWhilePaused() {
+    if (paused != 1) {
+        return;
+    }
+    ControlLatches.drop = KeyUp;
+    ControlLatches.moveLeft = KeyUp;
+    ControlLatches.moveRight = KeyUp;
+    ControlLatches.rotateCcw = KeyUp;
+    ControlLatches.rotateCw = KeyUp;
+}
+
 void rollNextBlock() {
     NextBlock.topLeft = random(colourRange) + 1;
     NextBlock.topRight = random(colourRange) + 1;

@@ -111,6 +111,11 @@ void startUpState();
 
 void newGameReset();
 void resetBlockPosition();
+void emptyFallingBlock();
+void emptyBothBlocks();
+// While paused the rules see no move, turn or drop: the frame loop clears
+// these latches before the turn step; start and pause keep their values.
+void clearPlayLatchesWhilePaused();
 void rollNextBlock();
 void promoteNextBlock();
 

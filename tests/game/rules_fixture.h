@@ -18,13 +18,7 @@ namespace rules_test {
 using namespace game;
 
 inline void frame() {
-    if (paused == 1) {
-        ControlLatches.drop = 0;
-        ControlLatches.moveLeft = 0;
-        ControlLatches.moveRight = 0;
-        ControlLatches.rotateCcw = 0;
-        ControlLatches.rotateCw = 0;
-    }
+    clearPlayLatchesWhilePaused();
     turnStep();
     countUpScore();
     SoundCue = CueNone;

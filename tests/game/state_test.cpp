@@ -175,3 +175,38 @@ TEST_F(Rules, SecondGameStartsFromZeroButKeepsTheFirstGamesHighScore) {
 
 } // namespace
 } // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+TEST_F(Rules, PauseClearsOnlyThePlayLatches) {
+    ControlLatches = ControlLatchRecord{KeyHeld,    KeyPressed, KeyPressed, KeyHeld,
+                                        KeyPressed, KeyPressed, KeyHeld};
+    clearPlayLatchesWhilePaused();
+    EXPECT_EQ(ControlLatches.moveLeft, KeyHeld) << "not paused: nothing changes";
+    paused = 1;
+    clearPlayLatchesWhilePaused();
+    EXPECT_EQ(ControlLatches.moveLeft, KeyUp);
+    EXPECT_EQ(ControlLatches.moveRight, KeyUp);
+    EXPECT_EQ(ControlLatches.drop, KeyUp);
+    EXPECT_EQ(ControlLatches.rotateCcw, KeyUp);
+    EXPECT_EQ(ControlLatches.rotateCw, KeyUp);
+    EXPECT_EQ(ControlLatches.start, KeyPressed);
+    EXPECT_EQ(ControlLatches.pause, KeyHeld);
+}
+
+TEST_F(Rules, EmptyingTheBlocksLeavesTheirPlaces) {
+    FallingBlock = FallingBlockRecord{1, 2, 3, 4, 96, 128, 40, 40.0f};
+    NextBlock = NextBlockRecord{4, 3, 2, 1};
+    emptyBothBlocks();
+    EXPECT_EQ(FallingBlock.topLeft + FallingBlock.topRight + FallingBlock.bottomRight +
+                  FallingBlock.bottomLeft + NextBlock.topLeft + NextBlock.topRight +
+                  NextBlock.bottomRight + NextBlock.bottomLeft,
+              0);
+    EXPECT_EQ(FallingBlock.x, 96);
+    EXPECT_EQ(FallingBlock.targetX, 128);
+    EXPECT_EQ(FallingBlock.y, 40);
+}
+
+} // namespace
+} // namespace rules_test
