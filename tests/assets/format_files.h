@@ -29,6 +29,11 @@ inline bool nearKey(Colour c) {
     return c.r >= 248 && c.b >= 248 && c.g < 8;
 }
 
+// Perceived brightness, 0..255.
+inline float luminance(Colour c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
 struct Picture {
     int width = 0;
     int height = 0;

@@ -128,7 +128,6 @@ TEST_F(GemSheet, NeighboursOnTheGridShareTheirOutlines) {
 }
 
 TEST_F(GemSheet, GemsAreLitFromTheUpperLeftAndCarryAWhiteGlint) {
-    auto luminance = [](Colour c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
     for (const int cell : gemCells) {
         float upperLeft = 0, lowerRight = 0;
         int glint = 0;

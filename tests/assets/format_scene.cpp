@@ -33,10 +33,6 @@ template <typename Keep> Box boundsOf(const Picture& p, Box within, Keep keep) {
     return found;
 }
 
-float luminance(Colour c) {
-    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-}
-
 float meanLuminance(const Picture& p, Box box) {
     float sum = 0;
     for (int y = box.top; y <= box.bottom; ++y) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,11 +15,12 @@
 #include "platform/sprites.h"
 #include "present/asset_loaders.h"
 #include "present/catalogue.h"
+#include "tests/assets/image_damage.h"
 #include "tests/assets/loader_screen.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using namespace image_damage;
 
 constexpr int32_t Number = 5;
 constexpr size_t PixelOffset = 1078;
@@ -38,21 +38,6 @@ const Picture pictures[] = {
     {"gems", &assets::gemsBmp, 272, 41},
     {"digits", &assets::digitsBmp, 320, 34},
 };
-
-Bytes copyOf(const assets::FileImage& image) {
-    return Bytes(image.data, image.data + image.size);
-}
-
-void put32(Bytes& image, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        image[at + i] = static_cast<uint8_t>(value >> (8 * i));
-    }
-}
-
-void put16(Bytes& image, size_t at, uint16_t value) {
-    image[at] = static_cast<uint8_t>(value);
-    image[at + 1] = static_cast<uint8_t>(value >> 8);
-}
 
 class DamagedPictureTest : public ::testing::Test {
   protected:
@@ -73,11 +58,6 @@ class DamagedPictureTest : public ::testing::Test {
         platform::drawSpriteKeyed(Number, 0, 0);
         return loader::readScreen() == blank;
     }
-};
-
-struct Damage {
-    const char* what;
-    std::function<void(Bytes&)> apply;
 };
 
 TEST_F(DamagedPictureTest, MalformedPicturesLeaveTheNumberEmpty) {

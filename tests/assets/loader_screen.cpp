@@ -8,6 +8,14 @@
 
 namespace loader {
 
+namespace {
+
+// Two clear colours far apart: no pixel of a sprite can match both.
+constexpr uint32_t firstClear = platform::rgb(1, 2, 3);
+constexpr uint32_t secondClear = platform::rgb(250, 251, 252);
+
+} // namespace
+
 Screen readScreen() {
     Screen screen(static_cast<size_t>(platform::ScreenWidth) * platform::ScreenHeight);
     for (int32_t y = 0; y < platform::ScreenHeight; ++y) {
@@ -39,7 +47,7 @@ Box differingBox(const Screen& a, const Screen& b) {
 
 Box drawnBox(int32_t number, int32_t x, int32_t y, bool keyed) {
     Box box{0, 0, 0, 0};
-    for (uint32_t clear : {platform::rgb(1, 2, 3), platform::rgb(250, 251, 252)}) {
+    for (uint32_t clear : {firstClear, secondClear}) {
         platform::clearScreen(clear);
         Screen before = readScreen();
         if (keyed) {
@@ -76,16 +84,14 @@ bool coversExactly(int32_t number, int32_t w, int32_t h) {
                      w < platform::ScreenWidth ? platform::readPixel(w, 0) : clear,
                      h < platform::ScreenHeight ? platform::readPixel(0, h) : clear};
     };
-    const uint32_t first = platform::rgb(1, 2, 3);
-    const uint32_t second = platform::rgb(250, 251, 252);
-    Probe a = probe(first);
-    Probe b = probe(second);
-    return a.corner == b.corner && a.right == first && a.below == first && b.right == second &&
-           b.below == second;
+    Probe a = probe(firstClear);
+    Probe b = probe(secondClear);
+    return a.corner == b.corner && a.right == firstClear && a.below == firstClear &&
+           b.right == secondClear && b.below == secondClear;
 }
 
 bool isEmpty(int32_t number) {
-    for (uint32_t clear : {platform::rgb(1, 2, 3), platform::rgb(250, 251, 252)}) {
+    for (uint32_t clear : {firstClear, secondClear}) {
         platform::clearScreen(clear);
         platform::drawSprite(number, 0, 0);
         if (platform::readPixel(0, 0) != clear) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <random>
 #include <vector>
 
@@ -13,18 +12,15 @@
 #include "platform/sound.h"
 #include "platform/sound_device.h"
 #include "platform/wav_image.h"
+#include "tests/assets/image_damage.h"
 #include "tests/support/file_images.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using namespace image_damage;
 
 // "RIFF" size "WAVE", "fmt " 16 and its 16 bytes, "data" size.
 constexpr size_t DataOffset = 44;
-
-Bytes copyOf(const assets::FileImage& image) {
-    return Bytes(image.data, image.data + image.size);
-}
 
 Bytes ramp(size_t count) {
     Bytes samples(count);
@@ -32,17 +28,6 @@ Bytes ramp(size_t count) {
         samples[i] = static_cast<uint8_t>(i * 7);
     }
     return samples;
-}
-
-void put32(Bytes& image, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        image[at + i] = static_cast<uint8_t>(value >> (8 * i));
-    }
-}
-
-void put16(Bytes& image, size_t at, uint16_t value) {
-    image[at] = static_cast<uint8_t>(value);
-    image[at + 1] = static_cast<uint8_t>(value >> 8);
 }
 
 Bytes samplesOf(const platform::WavSamples& samples) {
@@ -107,11 +92,6 @@ TEST(WavImage, SixteenBitStereoKeepsWholeFramesOnly) {
     EXPECT_EQ(found.bitsPerSample, 16);
     EXPECT_EQ(found.size, 8u);
 }
-
-struct Damage {
-    const char* what;
-    std::function<void(Bytes&)> apply;
-};
 
 TEST(WavImage, MalformedImagesAreRefused) {
     const Damage damages[] = {

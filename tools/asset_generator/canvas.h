@@ -2,7 +2,6 @@
 // painted here first and reduced to 256 colours only when they are written.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,18 +20,6 @@ inline Rgb mix(Rgb a, Rgb b, float t) {
 }
 inline Rgb scale(Rgb a, float f) {
     return {a.r * f, a.g * f, a.b * f};
-}
-inline Rgb add(Rgb a, float d) {
-    return {a.r + d, a.g + d, a.b + d};
-}
-
-// Brightens toward white for positive amounts and darkens toward black for
-// negative ones, so that shading keeps the hue.
-inline Rgb shade(Rgb a, float amount) {
-    if (amount >= 0) {
-        return mix(a, rgb(255, 255, 255), std::min(amount, 1.0f));
-    }
-    return scale(a, 1.0f + std::max(amount, -1.0f));
 }
 
 struct Canvas {

@@ -131,23 +131,6 @@ Mask unite(const Mask& a, const Mask& b) {
     return out;
 }
 
-Mask subtract(const Mask& a, const Mask& b) {
-    Mask out = a;
-    for (size_t i = 0; i < out.bits.size(); ++i) {
-        out.bits[i] = a.bits[i] && !b.bits[i];
-    }
-    return out;
-}
-
-Mask dilate(const Mask& mask, int radius) {
-    Mask out(mask.width, mask.height);
-    const std::vector<float> d = distanceOutside(mask);
-    for (size_t i = 0; i < d.size(); ++i) {
-        out.bits[i] = d[i] <= float(radius);
-    }
-    return out;
-}
-
 Mask outerRing(const Mask& mask) {
     Mask out(mask.width, mask.height);
     for (int y = 0; y < mask.height; ++y) {
@@ -162,18 +145,6 @@ Mask outerRing(const Mask& mask) {
                 }
             }
             out.set(x, y, touches);
-        }
-    }
-    return out;
-}
-
-Mask innerRing(const Mask& mask) {
-    Mask out(mask.width, mask.height);
-    for (int y = 0; y < mask.height; ++y) {
-        for (int x = 0; x < mask.width; ++x) {
-            out.set(x, y,
-                    mask.at(x, y) && (!mask.at(x - 1, y) || !mask.at(x + 1, y) ||
-                                      !mask.at(x, y - 1) || !mask.at(x, y + 1)));
         }
     }
     return out;

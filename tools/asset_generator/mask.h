@@ -48,12 +48,8 @@ void strokeNib(Mask& mask, const std::vector<Point>& path, float nibLength, floa
                float minWidth);
 
 Mask unite(const Mask& a, const Mask& b);
-Mask subtract(const Mask& a, const Mask& b);
-Mask dilate(const Mask& mask, int radius);
 // Pixels outside the mask that touch it (8-neighbourhood).
 Mask outerRing(const Mask& mask);
-// Pixels of the mask that touch its outside (4-neighbourhood).
-Mask innerRing(const Mask& mask);
 
 // Chamfer distance of every pixel to the nearest pixel outside the mask
 // (zero outside), in pixels.

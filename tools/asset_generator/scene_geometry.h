@@ -45,9 +45,6 @@ constexpr bool inWell(int x, int y) {
 
 struct Box {
     int left, top, right, bottom; // inclusive
-    constexpr bool contains(int x, int y) const {
-        return x >= left && x <= right && y >= top && y <= bottom;
-    }
 };
 // The sky band shows through key colour in this box only.
 constexpr Box skyOpening{31, 69, 412, 210};

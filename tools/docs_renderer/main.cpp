@@ -31,7 +31,7 @@ RgbImage enlargeSheet(const docs::Sprite& sheet, int factor) {
         for (int x = 0; x < out.width; ++x) {
             const art::Colour8 c = sheet.pixels[size_t(y / factor) * sheet.width + x / factor];
             const bool light = ((x / 8) + (y / 8)) % 2 == 0;
-            out.at(x, y) = c == art::Colour8{255, 0, 255}
+            out.at(x, y) = c == art::keyColour
                                ? (light ? art::Colour8{170, 170, 170} : art::Colour8{136, 136, 136})
                                : c;
         }
@@ -59,7 +59,7 @@ RgbImage visionPanels(const RgbImage& scene, const docs::Sprite& gemSheet) {
                 for (int x = 0; x < 34 * 2; ++x) {
                     const art::Colour8 c =
                         gemSheet.pixels[size_t(y / 2) * gemSheet.width + 34 * cell + x / 2];
-                    if (!(c == art::Colour8{255, 0, 255})) {
+                    if (!(c == art::keyColour)) {
                         out.at(ox + 40 + (cell - 1) * 84 + x, oy + cropH + 6 + y) =
                             art::simulateVision(c, vision);
                     }

@@ -7,8 +7,6 @@ namespace docs {
 
 namespace {
 
-constexpr art::Colour8 key{255, 0, 255};
-
 Sprite gem(const Pictures& p, int cell) {
     return cut(p.gemSheet, 34 * cell, 0, 34, 41);
 }
@@ -81,7 +79,7 @@ void draw(RgbImage& frame, const Sprite& sprite, int x, int y, bool keyed) {
             const int fx = x + col, fy = y + row;
             const art::Colour8 c = sprite.pixels[size_t(row) * sprite.width + col];
             if (fx >= 0 && fy >= 0 && fx < frame.width && fy < frame.height &&
-                !(keyed && c == key)) {
+                !(keyed && c == art::keyColour)) {
                 frame.at(fx, fy) = c;
             }
         }
