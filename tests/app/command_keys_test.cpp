@@ -184,13 +184,6 @@ bool wellIsEmpty() {
     return true;
 }
 
-bool bothBlocksEmpty() {
-    const game::FallingBlockRecord& f = game::FallingBlock;
-    const game::NextBlockRecord& n = game::NextBlock;
-    return f.topLeft == 0 && f.topRight == 0 && f.bottomRight == 0 && f.bottomLeft == 0 &&
-           n.topLeft == 0 && n.topRight == 0 && n.bottomRight == 0 && n.bottomLeft == 0;
-}
-
 TEST_F(CommandKeys, AltBEmptiesTheWellAndResetsTheGame) {
     startGame();
     press({KeyP});

@@ -25,7 +25,6 @@ using namespace app;
 using namespace shell_test;
 using platform::KeepPosition;
 
-const char* const Title = "Glintfall v0.11f2 (061222)";
 const char* const TooSmall = "Auflösung 800x600 oder höher erforderlich..";
 
 class Display : public ShellTest {};
@@ -40,7 +39,7 @@ TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
     app::lastFrameMark = 1234;
     app::windowedMode = 0;
     startUp();
-    EXPECT_EQ(std::string(windowTitle), Title);
+    EXPECT_EQ(std::string(windowTitle), GameTitle);
     EXPECT_EQ(windowedMode, 1);
     EXPECT_EQ(lastFrameMark, 0u);
     EXPECT_EQ(callsFrom(0),
@@ -60,7 +59,7 @@ void expectCentredPictureWindow(const fake::WindowOpen& w, int32_t style) {
     EXPECT_EQ(w.y, KeepPosition);
     EXPECT_EQ(w.innerWidth, 640);
     EXPECT_EQ(w.innerHeight, 480);
-    EXPECT_EQ(w.title, Title);
+    EXPECT_EQ(w.title, GameTitle);
     EXPECT_EQ(w.style, style);
 }
 

@@ -17,8 +17,6 @@ namespace {
 using namespace app;
 using namespace shell_test;
 
-const char* const Title = "Glintfall v0.11f2 (061222)";
-
 class MenuCommands : public ShellTest {};
 
 TEST_F(MenuCommands, StartBeginsAGameFromTheTitleInTheSameFrame) {
@@ -48,12 +46,7 @@ TEST_F(MenuCommands, BackToTitleEmptiesOnlyTheBlocks) {
     choose(CmdBackToTitle);
     frame();
     EXPECT_EQ(game::GamePhase, game::Title);
-    EXPECT_EQ(game::FallingBlock.topLeft + game::FallingBlock.topRight +
-                  game::FallingBlock.bottomRight + game::FallingBlock.bottomLeft,
-              0);
-    EXPECT_EQ(game::NextBlock.topLeft + game::NextBlock.topRight + game::NextBlock.bottomRight +
-                  game::NextBlock.bottomLeft,
-              0);
+    EXPECT_TRUE(bothBlocksEmpty());
     EXPECT_EQ(game::WellGrid[0][11], 3);
     EXPECT_EQ(game::score, 120);
     EXPECT_EQ(game::level, 4);
@@ -103,7 +96,7 @@ TEST_F(MenuCommands, QuitAnsweredNoGoesOnWithTheSameFrame) {
     choose(CmdQuit);
     frame();
     ASSERT_EQ(fake::platform.messages.size(), 1u);
-    EXPECT_EQ(fake::platform.messages[0].title, Title);
+    EXPECT_EQ(fake::platform.messages[0].title, GameTitle);
     EXPECT_EQ(fake::platform.messages[0].text, "Quit?");
     EXPECT_EQ(fake::platform.messages[0].buttons, platform::ButtonsYesNo);
     EXPECT_EQ(fake::platform.flipTimes.size(), flips + 1);
@@ -147,7 +140,7 @@ TEST_F(ExitDeathTest, MenuQuitAnsweredYesEndsWithCodeZero) {
             frame();
         },
         ::testing::ExitedWithCode(0),
-        exitReport(1, {message(Title, "Quit?", platform::ButtonsYesNo)}));
+        exitReport(1, {message(GameTitle, "Quit?", platform::ButtonsYesNo)}));
 }
 
 TEST_F(ExitDeathTest, AltQAnsweredYesEndsWithCodeZero) {
@@ -160,7 +153,7 @@ TEST_F(ExitDeathTest, AltQAnsweredYesEndsWithCodeZero) {
             frame();
         },
         ::testing::ExitedWithCode(0),
-        exitReport(1, {message(Title, "Quit?", platform::ButtonsYesNo)}));
+        exitReport(1, {message(GameTitle, "Quit?", platform::ButtonsYesNo)}));
 }
 
 TEST_F(ExitDeathTest, CloseRequestEndsAtOnceWithoutAQuestion) {

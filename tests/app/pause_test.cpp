@@ -91,10 +91,6 @@ void pauseByMenu() {
     choose(CmdPause);
     frame();
 }
-void startByMenu() {
-    choose(CmdStart);
-    frame();
-}
 void backToTitleByKeys() {
     press({KeyLeftAlt, KeyB});
 }
@@ -123,7 +119,7 @@ const MarkCase markCases[] = {
     {"PKeyResumes", 1, pauseByKey, 0},
     {"MenuPauses", 0, pauseByMenu, 1},
     {"MenuResumes", 1, pauseByMenu, 0},
-    {"MenuStartBeginsAnUnpausedGame", 1, startByMenu, 0},
+    {"MenuStartBeginsAnUnpausedGame", 1, startGame, 0},
     {"AltBLeavesThePause", 1, backToTitleByKeys, 0},
     {"StartKeyIsFrozenWhilePaused", 1, resumeByStartKeyIsFrozen, 1},
     {"PausedInFullDesktopShowsAfterSwitchingBack", 0, pauseInFullDesktop, 1},

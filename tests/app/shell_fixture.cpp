@@ -7,6 +7,7 @@
 #include "app/menu.h"
 #include "app/start_up.h"
 #include "game/random.h"
+#include "game/state.h"
 #include "platform/back_buffer.h"
 #include "platform/window.h"
 #include "tests/fake/fake_platform.h"
@@ -71,6 +72,13 @@ void startGame() {
     frame();
 }
 
+bool bothBlocksEmpty() {
+    const game::FallingBlockRecord& f = game::FallingBlock;
+    const game::NextBlockRecord& n = game::NextBlock;
+    return f.topLeft == 0 && f.topRight == 0 && f.bottomRight == 0 && f.bottomLeft == 0 &&
+           n.topLeft == 0 && n.topRight == 0 && n.bottomRight == 0 && n.bottomLeft == 0;
+}
+
 static std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -86,14 +94,18 @@ std::string message(const std::string& title, const std::string& text, int32_t b
     return "[" + title + "|" + text + "|" + std::to_string(buttons) + "]";
 }
 
+static std::string report(size_t windows, const std::string& messages, const std::string& last) {
+    return "windows=" + std::to_string(windows) + " messages=" + messages + " last=" + last;
+}
+
 static void printReport() {
     const fake::State& p = fake::platform;
-    std::string report = "windows=" + std::to_string(p.windows.size()) + " messages=";
+    std::string messages;
     for (const fake::Message& m : p.messages) {
-        report += message(m.title, m.text, m.buttons);
+        messages += message(m.title, m.text, m.buttons);
     }
-    report += " last=" + (p.calls.empty() ? std::string("none") : p.calls.back());
-    std::fprintf(stderr, "%s\n", report.c_str());
+    const std::string last = p.calls.empty() ? "none" : p.calls.back();
+    std::fprintf(stderr, "%s\n", report(p.windows.size(), messages, last).c_str());
 }
 
 void reportAtExit() {
@@ -101,11 +113,11 @@ void reportAtExit() {
 }
 
 std::string exitReport(int32_t windows, std::initializer_list<std::string> messages) {
-    std::string report = "windows=" + std::to_string(windows) + " messages=";
+    std::string shown;
     for (const std::string& m : messages) {
-        report += m;
+        shown += m;
     }
-    return escaped(report + " last=releasePlatform");
+    return escaped(report(size_t(windows), shown, "releasePlatform"));
 }
 
 } // namespace shell_test

@@ -10,6 +10,9 @@
 
 namespace shell_test {
 
+// The title of the window and of the quit question.
+inline const char* const GameTitle = "Glintfall v0.11f2 (061222)";
+
 // Starts the game on a fresh recording platform with a large desktop.
 class ShellTest : public ::testing::Test {
   protected:
@@ -26,6 +29,8 @@ void frames(int32_t count);
 void press(std::initializer_list<int32_t> codes);
 // Starts a game from the menu and runs its first frame.
 void startGame();
+// Neither the falling nor the next block holds a gem.
+bool bothBlocksEmpty();
 
 // For death tests: once the process ends, prints the windows opened and the
 // messages shown, to be matched by exitReport().

@@ -4,9 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-start_game "$1"
-await_game_window
-focus "$game_window"
+start_windowed_game "$1"
 press Return
 sleep 0.3
 wmctrl -c "$title"

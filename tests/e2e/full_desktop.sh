@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-read -r screen_width screen_height < <(screen_size | tr x ' ')
+measure_screen
 
 covers_screen() {
     local id
@@ -15,7 +15,7 @@ covers_screen() {
 windowed() {
     local id
     id=$(window_titled "$title") || return 1
-    window_size_is "$id" 640 $((480 + menu_bar))
+    is_windowed "$id"
 }
 no_frame() {
     # An undecorated window's frame is no larger than the window itself.
@@ -24,10 +24,7 @@ no_frame() {
     [ "$frame" = "$screen_width" ]
 }
 
-start_game "$1"
-await_game_window
-within 5 windowed || fail "no windowed window at start"
-focus "$game_window"
+start_windowed_game "$1"
 
 press Alt_L f
 within 5 covers_screen || fail "Alt+F did not cover the screen: ${client_width}x${client_height} at $client_x,$client_y"

@@ -3,6 +3,9 @@
 # pictures and wait for the game to end. Every wait polls with a deadline.
 
 title="Glintfall v0.11f2 (061222)"
+# The built-in font is 13 pixels high, with 3 pixels of padding above and
+# below.
+menu_bar=19
 game_pid=""
 work=$(mktemp -d)
 
@@ -79,8 +82,13 @@ window_size_is() {
     measure_window "$1" && [ "$client_width" = "$2" ] && [ "$client_height" = "$3" ]
 }
 
-screen_size() {
-    xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
+# The windowed display: the 640 x 480 picture below the menu bar.
+is_windowed() { window_size_is "$1" 640 $((480 + menu_bar)); }
+
+# Sets screen_width and screen_height.
+measure_screen() {
+    read -r screen_width screen_height < <(
+        xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 }
 
 # The windows on the screen by title, as xwininfo lists them; message boxes
@@ -120,8 +128,17 @@ shot() {
 
 pixels_differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 
-# The picture part of the screen lies below the menu bar of the window.
+# differs_from FILE REGION: the region of the screen no longer looks as in
+# the picture FILE.
+differs_from() {
+    shot "$work/now.png" "$2"
+    [ "$(pixels_differing "$1" "$work/now.png")" != 0 ]
+}
+
+# The picture part of the screen lies below the menu bar of the window; the
+# side panel is its right part.
 picture_region() { echo "640x480+$client_x+$((client_y + menu_bar))"; }
+panel_region() { echo "200x480+$((client_x + 440))+$((client_y + menu_bar))"; }
 
 # expect_exit SECONDS: the game ends within the time, with exit code 0.
 expect_exit() {
@@ -131,10 +148,6 @@ expect_exit() {
     game_pid=""
     [ "$status" -eq 0 ] || fail "exit code $status, not 0"
 }
-
-# The built-in font is 13 pixels high, with 3 pixels of padding above and
-# below.
-menu_bar=19
 
 # The id of a listed window titled TITLE other than the game window: a
 # message box, which may bear the game's own title.
@@ -159,6 +172,7 @@ answer_box() {
 start_windowed_game() {
     start_game "$1"
     await_game_window
-    within 5 window_size_is "$game_window" 640 $((480 + menu_bar)) || fail "no windowed window"
+    within 5 is_windowed "$game_window" ||
+        fail "client area ${client_width:-?}x${client_height:-?}, not 640x$((480 + menu_bar))"
     focus "$game_window"
 }

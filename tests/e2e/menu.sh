@@ -17,15 +17,16 @@ item_x=$((client_x + 40))
 first_item=$((client_y + 34))
 quit_item=$((first_item + 5 * 17 + 4))
 picture=$(picture_region)
-panel="200x480+$((client_x + 440))+$((client_y + menu_bar))"
+panel=$(panel_region)
 
 picture_still() {
-    shot "$work/a.png" "$picture"
+    shot "$work/before.png" "$picture"
     sleep 0.25
-    shot "$work/b.png" "$picture"
-    [ "$(pixels_differing "$work/a.png" "$work/b.png")" = 0 ]
+    ! differs_from "$work/before.png" "$picture"
 }
 picture_moving() { ! picture_still; }
+# The quit question bears the game's title beside the game window.
+question_asked() { [ "$(count_listed "$title")" -eq 2 ]; }
 
 within 5 picture_moving || fail "the title picture stands still by itself"
 shot "$work/title-panel.png" "$panel"
@@ -33,11 +34,7 @@ shot "$work/title-panel.png" "$panel"
 click "$optionen" "$bar"
 within 5 picture_still || fail "the game goes on while the drop-down is open"
 click "$item_x" "$first_item"
-panel_changed() {
-    shot "$work/now.png" "$panel"
-    [ "$(pixels_differing "$work/title-panel.png" "$work/now.png")" != 0 ]
-}
-within 5 panel_changed || fail "Start in the menu did not start a game"
+within 5 differs_from "$work/title-panel.png" "$panel" || fail "Start in the menu did not start a game"
 within 5 picture_moving || fail "the game stands still after the menu closed"
 
 click "$question_mark" "$bar"
@@ -50,13 +47,13 @@ game_running || fail "the game ended after About"
 click "$optionen" "$bar"
 within 5 picture_still || fail "the drop-down did not open again"
 click "$item_x" "$quit_item"
-within 5 eval '[ "$(count_listed "$title")" -eq 2 ]' || fail "Quit asked no question"
+within 5 question_asked || fail "Quit asked no question"
 answer_box "$title" Escape
 sleep 0.3
 game_running || fail "No ended the game"
 
 focus "$game_window"
 press Alt_L q
-within 5 eval '[ "$(count_listed "$title")" -eq 2 ]' || fail "Alt+Q asked no question"
+within 5 question_asked || fail "Alt+Q asked no question"
 answer_box "$title" Return
 expect_exit 5

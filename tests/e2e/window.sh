@@ -5,15 +5,12 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-start_game "$1"
-await_game_window
-within 5 window_size_is "$game_window" 640 $((480 + menu_bar)) ||
-    fail "client area ${client_width}x${client_height}, not 640x$((480 + menu_bar))"
+start_windowed_game "$1"
 [ "$(count_listed "$title")" -eq 1 ] || fail "more than one window titled '$title'"
 
 # Centred as a 640 x 480 window, then grown downward by the menu bar; the
 # frame of the window manager shifts it by a few pixels.
-read -r screen_width screen_height < <(screen_size | tr x ' ')
+measure_screen
 dx=$((client_x - (screen_width - 640) / 2))
 dy=$((client_y - (screen_height - 480) / 2))
 [ ${dx#-} -le 12 ] && [ ${dy#-} -le 40 ] || fail "not centred: client area at $client_x,$client_y"

@@ -15,22 +15,31 @@ namespace fake {
 
 State platform;
 
-void reset() { platform = State{}; }
+void reset() {
+    platform = State{};
+}
 
-int32_t checkMark(int32_t item) {
-    for (const MenuEntry& e : platform.menu) {
+static MenuEntry* menuItem(int32_t item) {
+    for (MenuEntry& e : platform.menu) {
         if (e.kind == MenuItem && e.number == item) {
-            return e.checked;
+            return &e;
         }
     }
-    return -1;
+    return nullptr;
+}
+
+int32_t checkMark(int32_t item) {
+    const MenuEntry* entry = menuItem(item);
+    return entry != nullptr ? entry->checked : -1;
 }
 
 int32_t count(const std::string& call) {
     return static_cast<int32_t>(std::count(platform.calls.begin(), platform.calls.end(), call));
 }
 
-static void record(const char* name) { platform.calls.emplace_back(name); }
+static void record(const char* name) {
+    platform.calls.emplace_back(name);
+}
 
 } // namespace fake
 
@@ -80,7 +89,9 @@ int32_t pollWindowEvent() {
     return e.code;
 }
 
-int32_t eventMenuItem() { return fake::platform.lastMenuItem; }
+int32_t eventMenuItem() {
+    return fake::platform.lastMenuItem;
+}
 
 int32_t showMessage(const char* title, const char* text, int32_t buttons) {
     record("showMessage");
@@ -116,23 +127,25 @@ void addMenuItem(int32_t number, const char* text) {
     fake::platform.menu.push_back({fake::MenuItem, number, text, 0});
 }
 
-void addMenuSeparator() { fake::platform.menu.push_back({fake::MenuSeparator, 0, "", 0}); }
+void addMenuSeparator() {
+    fake::platform.menu.push_back({fake::MenuSeparator, 0, "", 0});
+}
 
 void setMenuCheckMark(int32_t, int32_t item, int32_t on) {
     record("setMenuCheckMark");
-    if (!fake::platform.menuAttached) {
-        return;
-    }
-    for (fake::MenuEntry& e : fake::platform.menu) {
-        if (e.kind == fake::MenuItem && e.number == item) {
-            e.checked = on;
-        }
+    fake::MenuEntry* entry = fake::menuItem(item);
+    if (fake::platform.menuAttached && entry != nullptr) {
+        entry->checked = on;
     }
 }
 
-int32_t menuBarHeight() { return 19; }
+int32_t menuBarHeight() {
+    return 19;
+}
 
-void initKeyboard() { record("initKeyboard"); }
+void initKeyboard() {
+    record("initKeyboard");
+}
 
 bool readKeyboard() {
     if (fake::platform.keyboardFails || fake::platform.readsLeftToFail > 0) {
@@ -153,11 +166,19 @@ int32_t keyDown(int32_t code) {
     return fake::platform.snapshot[code] ? 1 : 0;
 }
 
-void examineDesktops() { record("examineDesktops"); }
-int32_t desktopWidth(int32_t) { return fake::platform.desktopWidth; }
-int32_t desktopHeight(int32_t) { return fake::platform.desktopHeight; }
+void examineDesktops() {
+    record("examineDesktops");
+}
+int32_t desktopWidth(int32_t) {
+    return fake::platform.desktopWidth;
+}
+int32_t desktopHeight(int32_t) {
+    return fake::platform.desktopHeight;
+}
 
-uint32_t clockMilliseconds() { return fake::platform.now; }
+uint32_t clockMilliseconds() {
+    return fake::platform.now;
+}
 
 void sleepMilliseconds(uint32_t ms) {
     fake::platform.sleeps.push_back(ms);
@@ -170,12 +191,16 @@ void flipScreen() {
     fake::platform.flipTimes.push_back(fake::platform.now);
 }
 
-void initSound() { record("initSound"); }
+void initSound() {
+    record("initSound");
+}
 
 void loadSoundImage(int32_t number, const uint8_t*, size_t) {
     fake::platform.soundsLoaded.push_back(number);
 }
 
-void playSound(int32_t number) { fake::platform.soundsPlayed.push_back(number); }
+void playSound(int32_t number) {
+    fake::platform.soundsPlayed.push_back(number);
+}
 
 } // namespace platform

@@ -42,26 +42,26 @@ struct State {
     // Scripted inputs.
     bool graphicsWorks = true;
     int32_t desktopWidth = 1280, desktopHeight = 1024;
-    std::array<bool, 256> keys{};  // the keys held down now
-    bool keyboardFails = false;    // the next reads fail, leaving every key up
+    std::array<bool, 256> keys{}; // the keys held down now
+    bool keyboardFails = false;   // the next reads fail, leaving every key up
     // Reads that fail after each openWindow, until the keyboard is attached
     // to the new window.
     int32_t readsFailingAfterOpen = 0;
     // Reads that fail after each message box, until window 1 has the focus
     // again.
     int32_t readsFailingAfterMessage = 0;
-    std::deque<Event> events;      // one is taken per pollWindowEvent
-    std::deque<int32_t> answers;   // returned by showMessage in turn; AnswerOk when empty
+    std::deque<Event> events;    // one is taken per pollWindowEvent
+    std::deque<int32_t> answers; // returned by showMessage in turn; AnswerOk when empty
     bool menuFails = false;
-    uint32_t now = 0;              // the millisecond clock
-    uint32_t workPerFlip = 0;      // milliseconds a flip takes
+    uint32_t now = 0;         // the millisecond clock
+    uint32_t workPerFlip = 0; // milliseconds a flip takes
 
     // Recorded outputs.
     std::vector<std::string> calls; // every operation's name, in call order
     std::vector<WindowOpen> windows;
     std::vector<std::array<int32_t, 5>> resizes;
     std::vector<int32_t> topmost;
-    std::vector<MenuEntry> menu;   // the menu bar shown now
+    std::vector<MenuEntry> menu; // the menu bar shown now
     bool menuAttached = false;
     std::vector<Message> messages;
     std::vector<int32_t> soundsLoaded;
