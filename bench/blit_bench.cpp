@@ -21,7 +21,7 @@ void openAndLoad() {
     present::loadDigitSprites();
 }
 
-void drawSky() {
+void clearAndDrawSky() {
     platform::clearScreen(platform::rgb(30, 120, 10));
     platform::drawSprite(present::SpriteSky, 130, 69);
     platform::drawSprite(present::SpriteSky, -254, 69);
@@ -69,7 +69,7 @@ void drawMarkers() {
 void BM_HeaviestDrawLoad(benchmark::State& state) {
     openAndLoad();
     for (auto _ : state) {
-        drawSky();
+        clearAndDrawSky();
         platform::drawSpriteKeyed(present::SpriteBackdrop, 0, 0);
         drawGems();
         drawDigits();
@@ -85,7 +85,7 @@ BENCHMARK(BM_HeaviestDrawLoad)->Unit(benchmark::kMicrosecond);
 void BM_ClearAndSky(benchmark::State& state) {
     openAndLoad();
     for (auto _ : state) {
-        drawSky();
+        clearAndDrawSky();
         benchmark::DoNotOptimize(platform::backBuffer);
     }
     platform::closeScreen();

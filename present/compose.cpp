@@ -1,6 +1,5 @@
 #include "present/compose.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "game/state.h"
@@ -19,31 +18,12 @@ constexpr float SkySpeed = 0.15f;
 constexpr float SkyBandWidth = 384.0f;
 constexpr int32_t SkyY = 69;
 
-// Screen positions of the preview slots: top-left, top-right, bottom-right,
-// bottom-left.
-constexpr int32_t previewSlotX[4] = {500, 532, 532, 500};
-constexpr int32_t previewSlotY[4] = {135, 135, 167, 167};
-
-// The falling block's gems in well pixels, in the same slot order.
-int32_t blockGemX[4];
-int32_t blockGemY[4];
-
-int32_t rounded(float value) {
-    return static_cast<int32_t>(std::lrintf(value));
-}
-
-void placeBlockGems() {
-    const int32_t x = game::FallingBlock.x;
-    const int32_t y = game::FallingBlock.y;
-    blockGemX[0] = x;
-    blockGemY[0] = y;
-    blockGemX[1] = x + 32;
-    blockGemY[1] = y;
-    blockGemX[2] = x + 32;
-    blockGemY[2] = y + 32;
-    blockGemX[3] = x;
-    blockGemY[3] = y + 32;
-}
+// The four slots of a block, top-left, top-right, bottom-right, bottom-left,
+// from its top-left corner: the falling block's and the preview's alike.
+constexpr int32_t slotX[4] = {0, 32, 32, 0};
+constexpr int32_t slotY[4] = {0, 0, 32, 32};
+constexpr int32_t PreviewX = 500;
+constexpr int32_t PreviewY = 135;
 
 // The clouds drift right; a band copy that has moved a whole band width on
 // stands where the other one started, so the scroll starts over.
@@ -54,8 +34,8 @@ void drawSky() {
             skyScroll = 0.0f;
         }
     }
-    platform::drawSprite(SpriteSky, rounded(skyScroll + 30.0f), SkyY);
-    platform::drawSprite(SpriteSky, rounded(skyScroll - 354.0f), SkyY);
+    platform::drawSprite(SpriteSky, toPixel(skyScroll + 30.0f), SkyY);
+    platform::drawSprite(SpriteSky, toPixel(skyScroll - 354.0f), SkyY);
 }
 
 void drawWellCell(int32_t sprite, int32_t c, int32_t r) {
@@ -86,19 +66,20 @@ void drawWellGrey() {
 
 void drawPreviewSlots(const int32_t (&sprite)[4]) {
     for (int32_t i = 0; i < 4; i++) {
-        platform::drawSpriteKeyed(sprite[i], previewSlotX[i], previewSlotY[i]);
+        platform::drawSpriteKeyed(sprite[i], PreviewX + slotX[i], PreviewY + slotY[i]);
     }
 }
 
 // Each gem is displaced toward the slot its colour came from and comes home
 // as the rotation counts down.
 void drawBlockGems(const int32_t (&sprite)[4]) {
+    const int32_t x = game::wellOriginX + game::FallingBlock.x;
+    const int32_t y = game::wellOriginY + game::FallingBlock.y;
     const int32_t f = game::rotationFrames;
     for (int32_t i = 0; i < 4; i++) {
         const int32_t k = game::rotationColumn + 2 * i;
-        platform::drawSpriteKeyed(sprite[i],
-                                  game::wellOriginX + blockGemX[i] + RotationOffsetTable[f][k],
-                                  game::wellOriginY + blockGemY[i] + RotationOffsetTable[f][k + 1]);
+        platform::drawSpriteKeyed(sprite[i], x + slotX[i] + RotationOffsetTable[f][k],
+                                  y + slotY[i] + RotationOffsetTable[f][k + 1]);
     }
 }
 
@@ -153,7 +134,6 @@ void drawLandingMarkers() {
 } // namespace
 
 void composeFrame() {
-    placeBlockGems();
     platform::clearScreen(GrassColour);
     drawSky();
     platform::drawSpriteKeyed(SpriteBackdrop, 0, 0);

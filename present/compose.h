@@ -1,6 +1,7 @@
 // Composing every frame from the game state.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace present {
@@ -10,6 +11,12 @@ extern int32_t markerYLeft;
 extern int32_t markerYRight;
 // T(frame 0..8, column 0..15) of the quarter-turn animation.
 extern int32_t RotationOffsetTable[9][16];
+
+// The one rounding of every drawn float position, the sky's and the
+// particles': to the nearest pixel, ties to even.
+inline int32_t toPixel(float value) {
+    return static_cast<int32_t>(std::lrintf(value));
+}
 
 void fillRotationOffsetTable();
 void composeFrame();

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdint>
 
 #include "game/particles.h"
@@ -12,17 +11,13 @@ namespace present {
 
 namespace {
 
-int32_t rounded(float value) {
-    return static_cast<int32_t>(std::lrintf(value));
-}
-
 // A waiting particle trembles by up to one pixel on each axis; the y draw
 // comes first so that a seeded game always trembles alike.
 void drawTrembling(int32_t sprite, const game::Particle& p) {
     const int32_t dy = game::random(2);
     const int32_t dx = game::random(2);
-    platform::drawSpriteKeyed(sprite, rounded(p.x + static_cast<float>(dx) - 1.0f),
-                              rounded(p.y + static_cast<float>(dy) - 1.0f));
+    platform::drawSpriteKeyed(sprite, toPixel(p.x + static_cast<float>(dx) - 1.0f),
+                              toPixel(p.y + static_cast<float>(dy) - 1.0f));
 }
 
 } // namespace
@@ -33,12 +28,12 @@ void drawParticles() {
     for (int32_t n = 0; n < game::ParticleList.count; n++) {
         const game::Particle& p = game::ParticleList.items[n];
         if (game::paused != 0) {
-            platform::drawSpriteKeyed(SpriteGreyGem, rounded(p.x), rounded(p.y));
+            platform::drawSpriteKeyed(SpriteGreyGem, toPixel(p.x), toPixel(p.y));
             continue;
         }
-        const int32_t sprite = SpriteGemBase + rounded(p.colour);
+        const int32_t sprite = SpriteGemBase + toPixel(p.colour);
         if (p.delay == 0) {
-            platform::drawSpriteKeyed(sprite, rounded(p.x), rounded(p.y));
+            platform::drawSpriteKeyed(sprite, toPixel(p.x), toPixel(p.y));
         } else {
             drawTrembling(sprite, p);
         }

@@ -41,6 +41,11 @@ inline void expectGemSquare(uint32_t colour, int32_t x, int32_t y) {
     EXPECT_EQ(box.pixels, GemSquare * GemSquare);
 }
 
+// The generator's next value, to tell whether something drew from it.
+inline int32_t nextDraw() {
+    return game::random(1000000);
+}
+
 // Paused, the preview's four slots show grey gems besides the one expected.
 inline void expectGreyGemBesidesThePreview(int32_t x, int32_t y) {
     EXPECT_TRUE(filledWith(GreyGemColour, x, y, GemSquare, GemSquare)) << x << ", " << y;

@@ -61,7 +61,6 @@ void fillWell() {
 
 void startGame() {
     game::startUpState();
-    present::fillRotationOffsetTable();
     fillWell();
     game::NextBlock = game::NextBlockRecord{3, 1, 4, 2};
     game::hiScore = 48210;
@@ -110,10 +109,10 @@ int main(int argc, char** argv) {
                                  0);
     present::loadSceneSprites();
     present::loadDigitSprites();
+    present::fillRotationOffsetTable();
     game::seedRandom(1);
 
     game::startUpState();
-    present::fillRotationOffsetTable();
     game::hiScore = 48210;
     present::skyScroll = 140.0f;
     present::composeFrame();

@@ -7,18 +7,14 @@
 namespace present_test {
 namespace {
 
-class LoadedPictures : public ::testing::Test {
+// The game's own pictures take the place of the plain test sprites.
+class LoadedPictures : public ComposedFrame {
   protected:
     void SetUp() override {
-        game::startUpState();
-        game::seedRandom(31);
-        present::skyScroll = 0.0f;
-        present::fillRotationOffsetTable();
-        openTestScreen();
+        ComposedFrame::SetUp();
         present::loadSceneSprites();
         present::loadDigitSprites();
     }
-    void TearDown() override { platform::closeScreen(); }
 };
 
 std::vector<uint32_t> frameNow() {
@@ -30,6 +26,36 @@ std::vector<uint32_t> frameNow() {
         }
     }
     return pixels;
+}
+
+struct Area {
+    int32_t x, y, width, height;
+};
+
+bool contains(const Area& area, int32_t x, int32_t y) {
+    return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+}
+
+// How many pixels differ between two frames within each area, the first that
+// holds them, and, last, outside every area.
+std::vector<int32_t> changesByArea(const std::vector<uint32_t>& before,
+                                   const std::vector<uint32_t>& after,
+                                   const std::vector<Area>& areas) {
+    std::vector<int32_t> changes(areas.size() + 1, 0);
+    for (int32_t y = 0; y < platform::ScreenHeight; y++) {
+        for (int32_t x = 0; x < platform::ScreenWidth; x++) {
+            const size_t i = static_cast<size_t>(y * platform::ScreenWidth + x);
+            if (before[i] == after[i]) {
+                continue;
+            }
+            size_t area = 0;
+            while (area < areas.size() && !contains(areas[area], x, y)) {
+                area++;
+            }
+            changes[area]++;
+        }
+    }
+    return changes;
 }
 
 // Cutting the sheets draws them onto the back buffer. The first frame must
@@ -61,24 +87,9 @@ TEST_F(LoadedPictures, EmptyCellsShowNothing) {
 
     present::composeFrame();
 
-    const std::vector<uint32_t> paused = frameNow();
-    int32_t inPreview = 0;
-    int32_t elsewhere = 0;
-    for (int32_t y = 0; y < platform::ScreenHeight; y++) {
-        for (int32_t x = 0; x < platform::ScreenWidth; x++) {
-            const size_t i = static_cast<size_t>(y * platform::ScreenWidth + x);
-            if (unpaused[i] == paused[i]) {
-                continue;
-            }
-            if (x >= 500 && x < 500 + 66 && y >= 135 && y < 135 + 73) {
-                inPreview++;
-            } else {
-                elsewhere++;
-            }
-        }
-    }
-    EXPECT_GT(inPreview, 1000) << "the grey gems show in the preview";
-    EXPECT_EQ(elsewhere, 0);
+    const std::vector<int32_t> changes = changesByArea(unpaused, frameNow(), {{500, 135, 66, 73}});
+    EXPECT_GT(changes[0], 1000) << "the grey gems show in the preview";
+    EXPECT_EQ(changes[1], 0) << "elsewhere";
 }
 
 TEST_F(LoadedPictures, GemsAndDigitsChangeTheFrameWhereTheyStand) {
@@ -90,28 +101,11 @@ TEST_F(LoadedPictures, GemsAndDigitsChangeTheFrameWhereTheyStand) {
 
     present::composeFrame();
 
-    const std::vector<uint32_t> after = frameNow();
-    int32_t inCell = 0;
-    int32_t inDigit = 0;
-    int32_t elsewhere = 0;
-    for (int32_t y = 0; y < platform::ScreenHeight; y++) {
-        for (int32_t x = 0; x < platform::ScreenWidth; x++) {
-            const size_t i = static_cast<size_t>(y * platform::ScreenWidth + x);
-            if (before[i] == after[i]) {
-                continue;
-            }
-            if (x >= 157 && x < 157 + 34 && y >= 260 && y < 260 + 41) {
-                inCell++;
-            } else if (x >= 510 && x < 542 && y >= 300 && y < 334) {
-                inDigit++;
-            } else {
-                elsewhere++;
-            }
-        }
-    }
-    EXPECT_GT(inCell, 500);
-    EXPECT_GT(inDigit, 50);
-    EXPECT_EQ(elsewhere, 0);
+    const std::vector<int32_t> changes =
+        changesByArea(before, frameNow(), {{157, 260, 34, 41}, {510, 300, 32, 34}});
+    EXPECT_GT(changes[0], 500) << "in the cell";
+    EXPECT_GT(changes[1], 50) << "in the digit";
+    EXPECT_EQ(changes[2], 0) << "elsewhere";
 }
 
 } // namespace

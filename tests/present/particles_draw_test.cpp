@@ -13,11 +13,6 @@ void addParticle(float x, float y, float colour, int16_t delay) {
     game::ParticleList.count++;
 }
 
-// The generator's next value, to tell whether a frame drew from it.
-int32_t nextDraw() {
-    return game::random(1000000);
-}
-
 TEST_F(ComposedFrame, WaitingParticleTremblesAtMostOnePixelDrawingYBeforeX) {
     addParticle(221.0f, 260.0f, 2.0f, 30);
     std::set<std::pair<int32_t, int32_t>> shifts;

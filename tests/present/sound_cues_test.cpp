@@ -22,11 +22,6 @@ class SoundCues : public ::testing::Test {
     }
 };
 
-// The generator's next value, to tell whether a cue drew from it.
-int32_t nextDraw() {
-    return game::random(1000000);
-}
-
 struct CueCase {
     int32_t cue;
     std::vector<int32_t> played;
