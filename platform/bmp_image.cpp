@@ -1,5 +1,7 @@
 #include "platform/bmp_image.h"
 
+#include "platform/little_endian.h"
+
 namespace platform {
 
 namespace {
@@ -7,15 +9,6 @@ namespace {
 constexpr size_t FileHeaderSize = 14;
 constexpr uint32_t InfoHeaderSize = 40; // the smallest header with a compression field
 constexpr int64_t LargestSide = 8192;
-
-uint32_t u32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-uint16_t u16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
 
 bool supportedDepth(uint16_t bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
@@ -31,14 +24,14 @@ bool bmpImageIsWhole(const uint8_t* image, size_t size) {
     if (image[0] != 'B' || image[1] != 'M') {
         return false;
     }
-    uint64_t pixelOffset = u32(image + 10);
-    uint64_t infoSize = u32(image + 14);
-    int64_t width = static_cast<int32_t>(u32(image + 18));
-    int64_t height = static_cast<int32_t>(u32(image + 22));
-    uint16_t planes = u16(image + 26);
-    uint16_t bits = u16(image + 28);
-    uint32_t compression = u32(image + 30);
-    uint64_t coloursUsed = u32(image + 46);
+    uint64_t pixelOffset = littleEndian32(image + 10);
+    uint64_t infoSize = littleEndian32(image + 14);
+    int64_t width = static_cast<int32_t>(littleEndian32(image + 18));
+    int64_t height = static_cast<int32_t>(littleEndian32(image + 22));
+    uint16_t planes = littleEndian16(image + 26);
+    uint16_t bits = littleEndian16(image + 28);
+    uint32_t compression = littleEndian32(image + 30);
+    uint64_t coloursUsed = littleEndian32(image + 46);
 
     if (infoSize < InfoHeaderSize || infoSize > size || planes != 1 || compression != 0 ||
         !supportedDepth(bits)) {

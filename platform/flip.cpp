@@ -14,22 +14,22 @@ namespace {
 SDL_Texture* picture = nullptr;  // the back buffer's copy, one texel per pixel
 SDL_Texture* enlarged = nullptr; // the picture at a whole multiple of its size
 int enlargedFactor = 0;
-uint32_t texturesSerial = 0;
 
 // The pace of the picture while a drop-down menu holds the game.
 constexpr int32_t menuFramePeriod = 16;
 
 } // namespace
 
-// SDL destroyed the textures together with the renderer of an older window.
-static void forgetOldTextures() {
-    if (texturesSerial == windowSerial) {
-        return;
+void releaseFrameTextures() {
+    if (picture != nullptr) {
+        SDL_DestroyTexture(picture);
+        picture = nullptr;
     }
-    picture = nullptr;
-    enlarged = nullptr;
+    if (enlarged != nullptr) {
+        SDL_DestroyTexture(enlarged);
+        enlarged = nullptr;
+    }
     enlargedFactor = 0;
-    texturesSerial = windowSerial;
 }
 
 static bool uploadPicture() {
@@ -44,8 +44,7 @@ static bool uploadPicture() {
 }
 
 // Below the menu bar, over the rest of the client area when stretching.
-static SDL_Rect pictureArea(int width, int height) {
-    const int top = menuShown ? menuBarHeight() : 0;
+static SDL_Rect pictureArea(int width, int height, int top) {
     const ScreenPlacement& place = screenPlacement;
     if (place.autoStretch != 0) {
         return {0, top, width - place.rightOffset, height - top - place.bottomOffset};
@@ -55,8 +54,7 @@ static SDL_Rect pictureArea(int width, int height) {
 
 // The menu bar paints its own rows; only a picture that leaves some of the
 // rest uncovered needs the frame cleared first.
-static bool coversBelowBar(const SDL_Rect& area, int width, int height) {
-    const int top = menuShown ? menuBarHeight() : 0;
+static bool coversBelowBar(const SDL_Rect& area, int width, int height, int top) {
     return area.x <= 0 && area.y <= top && area.x + area.w >= width && area.y + area.h >= height;
 }
 
@@ -98,19 +96,19 @@ void showFrame() {
     if (renderer == nullptr || backBuffer == nullptr) {
         return;
     }
-    forgetOldTextures();
     if (!uploadPicture()) {
         return;
     }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    const SDL_Rect area = pictureArea(width, height);
-    if (!coversBelowBar(area, width, height)) {
+    const int top = menuShown ? menuBarHeight() : 0;
+    const SDL_Rect area = pictureArea(width, height, top);
+    if (!coversBelowBar(area, width, height, top)) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
     copyPicture(area);
-    drawMenuBar();
+    drawMenuBar(width, height);
     SDL_RenderPresent(renderer);
 }
 

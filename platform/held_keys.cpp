@@ -98,6 +98,9 @@ void addHeldKeys(std::array<bool, 256>& snapshot) {
         askServer(arrived);
         focusedWindow = windowSerial;
     }
+    if (!anyHeld) {
+        return;
+    }
     for (size_t code = 0; code < snapshot.size(); code++) {
         snapshot[code] = snapshot[code] || heldSinceFocus[code];
     }

@@ -96,9 +96,9 @@ void setMenuCheckMark(int32_t menu, int32_t item, int32_t on) {
 
 // The bar is one line of the font with the frame padding above and below.
 int32_t menuBarHeight() {
-    const ImGuiStyle style =
-        ImGui::GetCurrentContext() != nullptr ? ImGui::GetStyle() : ImGuiStyle();
-    return int32_t(menuFontSize + 2 * style.FramePadding.y);
+    const float padding = ImGui::GetCurrentContext() != nullptr ? ImGui::GetStyle().FramePadding.y
+                                                                : ImGuiStyle().FramePadding.y;
+    return int32_t(menuFontSize + 2 * padding);
 }
 
 } // namespace platform

@@ -114,19 +114,16 @@ static bool paintBarPicture(ImDrawData* drawing, const SDL_Rect& area) {
 
 // An open drop-down reaches below the bar, so it is drawn straight into the
 // frame; otherwise everything lies in the bar, which is kept as a picture.
-void drawMenuBar() {
+void drawMenuBar(int width, int height) {
     if (!menuShown) {
         return;
     }
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
     const SDL_Rect area{0, 0, width, std::min(height, int(menuBarHeight()))};
     if (menuStirred) {
         liveFrames = settleFrames;
         menuStirred = false;
     }
-    const bool fresh =
-        liveFrames > 0 || barPicture == nullptr || dropDownsToClose || menuDropDownOpen();
+    const bool fresh = liveFrames > 0 || barPicture == nullptr || menuDropDownOpen();
     if (fresh) {
         liveFrames = std::max(0, liveFrames - 1);
         ImDrawData* drawing = layOutFrame();

@@ -16,7 +16,7 @@ namespace platform {
 // Window 1 and the renderer that draws into it; null while none is open.
 extern SDL_Window* window;
 extern SDL_Renderer* renderer;
-// Counts the windows opened: textures made for an older window are gone.
+// Counts the windows opened: a new window 1 is a new arrival of the focus.
 extern uint32_t windowSerial;
 // Window 1 is shown by the first flip after it was opened.
 extern bool showPending;
@@ -51,7 +51,8 @@ extern bool menuStirred;
 // The item chosen in the last frame of the menu bar; 0 when none.
 extern int32_t chosenMenuItem;
 void feedMenu(const SDL_Event& event);
-void drawMenuBar();
+// Over the top rows of a frame of the given size.
+void drawMenuBar(int width, int height);
 bool menuDropDownOpen();
 void closeMenuDropDowns();
 void releaseMenuBarPicture();
@@ -63,5 +64,7 @@ void loseHeldKeys();
 
 // One picture of window 1: the back buffer and the menu bar.
 void showFrame();
+// The flip's textures, made for the renderer of the window being closed.
+void releaseFrameTextures();
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/little_endian.h"
+
 namespace platform {
 
 namespace {
@@ -12,15 +14,6 @@ constexpr uint32_t FmtSize = 16;
 constexpr uint16_t FormatPcm = 1;
 constexpr int32_t SlowestRate = 4000;
 constexpr int32_t FastestRate = 96000;
-
-uint32_t u32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-uint16_t u16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
 
 bool isTag(const uint8_t* p, const char* tag) {
     return std::memcmp(p, tag, 4) == 0;
@@ -44,10 +37,10 @@ void putTag(std::vector<uint8_t>& out, const char* tag) {
 }
 
 bool readFormat(const uint8_t* fmt, WavSamples& samples) {
-    uint16_t format = u16(fmt);
-    uint16_t channels = u16(fmt + 2);
-    uint32_t rate = u32(fmt + 4);
-    uint16_t bits = u16(fmt + 14);
+    uint16_t format = littleEndian16(fmt);
+    uint16_t channels = littleEndian16(fmt + 2);
+    uint32_t rate = littleEndian32(fmt + 4);
+    uint16_t bits = littleEndian16(fmt + 14);
     if (format != FormatPcm || channels < 1 || channels > 2 || (bits != 8 && bits != 16) ||
         rate < SlowestRate || rate > FastestRate) {
         return false;
@@ -68,7 +61,7 @@ bool parseWavImage(const uint8_t* image, size_t size, WavSamples& samples) {
     if (!isTag(image, "RIFF") || !isTag(image + 8, "WAVE") || !isTag(image + 12, "fmt ")) {
         return false;
     }
-    uint64_t fmtSize = u32(image + 16);
+    uint64_t fmtSize = littleEndian32(image + 16);
     const uint8_t* fmt = image + RiffHeaderSize + ChunkHeaderSize;
     if (fmtSize < FmtSize || !readFormat(fmt, samples)) {
         return false;
@@ -81,7 +74,7 @@ bool parseWavImage(const uint8_t* image, size_t size, WavSamples& samples) {
         if (at + ChunkHeaderSize > size) {
             return false;
         }
-        chunkSize = u32(image + at + 4);
+        chunkSize = littleEndian32(image + at + 4);
         if (isTag(image + at, "data")) {
             break;
         }

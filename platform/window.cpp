@@ -24,6 +24,7 @@ bool initGraphics() {
 
 static void closeWindow() {
     destroyMenu();
+    releaseFrameTextures();
     if (renderer != nullptr) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
