@@ -10,8 +10,8 @@ uint32_t lastFrameMark = 0;
 // The elapsed time is an unsigned 32-bit difference, so the wrap of the clock
 // after 2^32 ms does no harm. At least one sleep happens even when the frame
 // already took longer than its budget, and time lost is not made up later.
-// Raising the timer resolution around the sleeps has no counterpart here:
-// sleeps on this system are already far finer than a millisecond.
+// Raising the timer resolution around the sleeps has no call of its own
+// here: the platform's sleep always ends on a tick of its 1 ms clock.
 void waitFrame(int32_t framesPerSecond) {
     const uint32_t budget = static_cast<uint32_t>(1000 / framesPerSecond);
     uint32_t now = 0;

@@ -129,8 +129,11 @@ static void holdWhileMenuOpen() {
 }
 
 void flipScreen() {
-    showWindowWhenReady();
+    const bool arriving = showWindowWhenReady();
     showFrame();
+    if (arriving) {
+        activateWindow();
+    }
     holdWhileMenuOpen();
 }
 

@@ -18,9 +18,10 @@ extern SDL_Window* window;
 extern SDL_Renderer* renderer;
 // Counts the windows opened: a new window 1 is a new arrival of the focus.
 extern uint32_t windowSerial;
-// Window 1 is shown by the first flip after it was opened.
-extern bool showPending;
-void showWindowWhenReady();
+// Window 1 is shown by the first flip after it was opened, and made the
+// active window right after that flip; true when this call showed it.
+bool showWindowWhenReady();
+void activateWindow();
 SDL_Renderer* createRenderer(SDL_Window* target);
 
 // A close request taken while a drop-down menu held the program; the next

@@ -1,11 +1,11 @@
 #include "platform/sound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <map>
 #include <vector>
 
+#include "platform/mixer_library.h"
 #include "platform/sound_device.h"
 #include "platform/wav_image.h"
 
@@ -24,8 +24,23 @@ struct Voice {
     int channel = 0;
 };
 
+bool audioStarted = false;
+bool deviceTried = false;
 bool deviceOpen = false;
+const MixerLibrary* mix = nullptr;
 std::map<int32_t, Voice> voices;
+
+// The device is opened by the first sound that needs it, when the mixer has
+// long finished opening in the background.
+bool deviceReady() {
+    if (audioStarted && !deviceTried) {
+        deviceTried = true;
+        mix = openedMixer();
+        deviceOpen = mix != nullptr &&
+                     mix->openAudio(MixRate, AUDIO_S16SYS, MixChannels, MixBufferSamples) == 0;
+    }
+    return deviceOpen;
+}
 
 Voice& voiceFor(int32_t number) {
     auto found = voices.find(number);
@@ -33,35 +48,35 @@ Voice& voiceFor(int32_t number) {
         return found->second;
     }
     int channel = static_cast<int>(voices.size());
-    if (channel >= Mix_AllocateChannels(-1)) {
-        Mix_AllocateChannels(channel + 1);
+    if (channel >= mix->allocateChannels(-1)) {
+        mix->allocateChannels(channel + 1);
     }
     return voices.emplace(number, Voice{nullptr, channel}).first->second;
 }
 
 void silence(Voice& voice) {
-    Mix_HaltChannel(voice.channel);
-    Mix_FreeChunk(voice.chunk);
+    mix->haltChannel(voice.channel);
+    mix->freeChunk(voice.chunk);
     voice.chunk = nullptr;
 }
 
 } // namespace
 
+// Without a device the audio subsystem stays up until the platform is
+// released: shutting it down at once waits about 100 ms for its device
+// watcher, all of it before the first frame.
 void initSound() {
-    if (deviceOpen || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (audioStarted) {
         return;
     }
-    // Without a device the audio subsystem stays up until the platform is
-    // released: shutting it down here waits about 100 ms for its device
-    // watcher, all of it before the first frame.
-    if (Mix_OpenAudio(MixRate, AUDIO_S16SYS, MixChannels, MixBufferSamples) != 0) {
-        return;
-    }
-    deviceOpen = true;
+    audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // After the subsystem: its own driver libraries would otherwise wait
+    // for the mixer's to be mapped.
+    startOpeningMixer();
 }
 
 void loadSoundImage(int32_t number, const uint8_t* image, size_t size) {
-    if (!deviceOpen) {
+    if (!deviceReady()) {
         return;
     }
     Voice& voice = voiceFor(number);
@@ -77,34 +92,40 @@ void loadSoundImage(int32_t number, const uint8_t* image, size_t size) {
         return;
     }
     voice.chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(clean.data(), static_cast<int>(clean.size())), 1);
+        mix->loadWavRw(SDL_RWFromConstMem(clean.data(), static_cast<int>(clean.size())), 1);
 }
 
 void playSound(int32_t number) {
-    if (!deviceOpen) {
+    if (!deviceReady()) {
         return;
     }
     auto found = voices.find(number);
     if (found != voices.end() && found->second.chunk != nullptr) {
-        Mix_PlayChannel(found->second.channel, found->second.chunk, 0);
+        mix->playChannelTimed(found->second.channel, found->second.chunk, 0, -1);
     }
 }
 
+// The background opening is waited for even when no sound was ever loaded,
+// so that nothing of it is still running when the program ends.
 void releaseSound() {
-    if (!deviceOpen) {
-        return;
+    openedMixer();
+    if (deviceOpen) {
+        for (auto& [number, voice] : voices) {
+            silence(voice);
+        }
+        voices.clear();
+        mix->closeAudio();
     }
-    for (auto& [number, voice] : voices) {
-        silence(voice);
+    if (audioStarted) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    voices.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted = false;
+    deviceTried = false;
     deviceOpen = false;
 }
 
 int32_t playingVoices() {
-    return deviceOpen ? Mix_Playing(-1) : 0;
+    return deviceOpen ? mix->playing(-1) : 0;
 }
 
 } // namespace platform

@@ -12,9 +12,11 @@ namespace platform {
 namespace {
 
 // Every sprite is kept in the back buffer's own format, converted once when
-// it is made. A keyed sprite also has a run-length encoded copy with the key
-// colour set: an opaque draw copies the plain pixels row by row, a keyed draw
-// skips the runs of key colour, which makes mostly-empty pictures cheap.
+// it is made. A keyed sprite also has a run-length encoded view of the same
+// pixels with the key colour set: an opaque draw copies the plain pixels row
+// by row, a keyed draw skips the runs of key colour, which makes mostly-empty
+// pictures cheap. The view shares the pixels rather than copying them, which
+// spares start-up a megabyte of fresh memory per full-screen picture.
 struct Sprite {
     SDL_Surface* plain = nullptr;
     SDL_Surface* keyed = nullptr;
@@ -23,8 +25,8 @@ struct Sprite {
 std::unordered_map<int32_t, Sprite> sprites;
 
 void release(Sprite& sprite) {
-    SDL_FreeSurface(sprite.plain);
     SDL_FreeSurface(sprite.keyed);
+    SDL_FreeSurface(sprite.plain);
     sprite = Sprite{};
 }
 
@@ -93,7 +95,9 @@ void setSpriteKeyColour(int32_t number, uint32_t colour) {
     }
     Sprite& sprite = found->second;
     SDL_FreeSurface(sprite.keyed);
-    sprite.keyed = SDL_DuplicateSurface(sprite.plain);
+    const SDL_Surface* plain = sprite.plain;
+    sprite.keyed = SDL_CreateRGBSurfaceWithFormatFrom(plain->pixels, plain->w, plain->h, 32,
+                                                      plain->pitch, plain->format->format);
     if (sprite.keyed != nullptr) {
         SDL_SetColorKey(sprite.keyed, SDL_TRUE | SDL_RLEACCEL,
                         mapRgb(sprite.keyed->format, colour));

@@ -4,6 +4,7 @@
 
 #include "assets/embedded.h"
 #include "platform/back_buffer.h"
+#include "platform/menu.h"
 #include "platform/shell_internal.h"
 #include "platform/sound_device.h"
 
@@ -12,7 +13,7 @@ namespace platform {
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 uint32_t windowSerial = 0;
-bool showPending = false;
+static bool showPending = false;
 
 // The software renderer draws into SDL's window framebuffer; left to itself
 // SDL would first try a GL context to see whether to put that framebuffer
@@ -50,9 +51,11 @@ static int placement(int32_t coordinate) {
     return coordinate == KeepPosition ? int(SDL_WINDOWPOS_CENTERED) : int(coordinate);
 }
 
-// Made hidden and shown with its first picture: the renderer is switched to
-// before anything is on the screen, and the resize that follows the menu
-// costs no round trip through the window manager.
+// Made hidden and shown with its first picture, so that the renderer is
+// switched to before anything is on the screen. A window with a title bar
+// gets a menu bar next, drawn inside the window: it is made with the bar's
+// rows already, so that the resize which follows the menu finds it at its
+// size. SDL on X11 waits about 10 ms for the window manager at each resize.
 void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_t innerHeight,
                 const char* title, int32_t style) {
     if (number != 1) {
@@ -60,7 +63,8 @@ void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_
     }
     closeWindow();
     const Uint32 flags = SDL_WINDOW_HIDDEN | (style == StyleBorderless ? SDL_WINDOW_BORDERLESS : 0);
-    window = SDL_CreateWindow(title, placement(x), placement(y), innerWidth, innerHeight, flags);
+    const int height = innerHeight + (style == StyleWindowed ? menuBarHeight() : 0);
+    window = SDL_CreateWindow(title, placement(x), placement(y), innerWidth, height, flags);
     windowSerial++;
     if (window == nullptr) {
         return;
@@ -70,13 +74,21 @@ void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_
     showPending = true;
 }
 
-void showWindowWhenReady() {
+bool showWindowWhenReady() {
     if (!showPending || window == nullptr) {
-        return;
+        return false;
     }
     showPending = false;
     SDL_ShowWindow(window);
-    SDL_RaiseWindow(window);
+    return true;
+}
+
+// Asked for once the first picture is up: the request is a round trip
+// through the window manager, which the first frame need not wait for.
+void activateWindow() {
+    if (window != nullptr) {
+        SDL_RaiseWindow(window);
+    }
 }
 
 WindowHandle windowHandle(int32_t number) {
@@ -89,7 +101,11 @@ void resizeWindow(int32_t number, int32_t x, int32_t y, int32_t width, int32_t h
     if (number != 1 || window == nullptr) {
         return;
     }
-    SDL_SetWindowSize(window, width, height);
+    int currentWidth = 0, currentHeight = 0;
+    SDL_GetWindowSize(window, &currentWidth, &currentHeight);
+    if (currentWidth != width || currentHeight != height) {
+        SDL_SetWindowSize(window, width, height);
+    }
     if (x == KeepPosition && y == KeepPosition) {
         return;
     }

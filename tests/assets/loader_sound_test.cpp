@@ -256,6 +256,19 @@ TEST(NoSoundDevice, EveryOperationDoesNothing) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
+TEST(SoundDeviceStart, ReleasedAtOnceAndStartedAgainItPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::initSound();
+    platform::releaseSound();
+    platform::initSound();
+    platform::loadSoundImage(20, assets::matchWav.data, assets::matchWav.size);
+    platform::playSound(20);
+    EXPECT_EQ(platform::playingVoices(), 1);
+    platform::releaseSound();
+    EXPECT_EQ(platform::playingVoices(), 0);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(NoSoundDevice, OperationsBeforeInitDoNothing) {
     platform::loadSoundImage(0, assets::explosionWav.data, assets::explosionWav.size);
     platform::playSound(0);

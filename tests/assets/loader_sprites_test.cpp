@@ -9,8 +9,8 @@
 #include "platform/back_buffer.h"
 #include "platform/screen.h"
 #include "platform/sprites.h"
-#include "tests/support/file_images.h"
 #include "tests/assets/loader_screen.h"
+#include "tests/support/file_images.h"
 
 namespace {
 
@@ -122,10 +122,16 @@ TEST_F(SpriteTest, KeyedDrawWithoutKeyColourCopiesEverything) {
 
 TEST_F(SpriteTest, TheLastKeyColourSetCounts) {
     platform::setSpriteKeyColour(Picture, Key);
+    platform::drawSpriteKeyed(Picture, 0, 0);
+    platform::clearScreen(Clear);
     platform::setSpriteKeyColour(Picture, pictureColour(1, 0));
     platform::drawSpriteKeyed(Picture, 0, 0);
     EXPECT_EQ(platform::readPixel(1, 0), Clear);
     EXPECT_EQ(platform::readPixel(0, 0), Key);
+    platform::clearScreen(Clear);
+    platform::drawSprite(Picture, 100, 50);
+    EXPECT_EQ(loader::readScreen(), expected(100, 50, false))
+        << "keying twice leaves the picture itself whole";
 }
 
 TEST_F(SpriteTest, BothDrawsClipAtEveryEdgeAndCorner) {

@@ -1,0 +1,62 @@
+#include "platform/mixer_library.h"
+
+#include <dlfcn.h>
+
+#include <system_error>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* MixerSoname = "libSDL2_mixer-2.0.so.0";
+
+MixerLibrary mixer{};
+bool mixerComplete = false;
+bool openingStarted = false;
+// Joined on first use, or by its own destructor when the program ends first.
+std::jthread opening;
+
+template <typename Function> bool find(void* library, const char* name, Function*& function) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// The library stays loaded for the rest of the run, like any linked one.
+void openMixer() {
+    void* library = dlopen(MixerSoname, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        return;
+    }
+    mixerComplete = find(library, "Mix_OpenAudio", mixer.openAudio) &&
+                    find(library, "Mix_CloseAudio", mixer.closeAudio) &&
+                    find(library, "Mix_AllocateChannels", mixer.allocateChannels) &&
+                    find(library, "Mix_LoadWAV_RW", mixer.loadWavRw) &&
+                    find(library, "Mix_FreeChunk", mixer.freeChunk) &&
+                    find(library, "Mix_PlayChannelTimed", mixer.playChannelTimed) &&
+                    find(library, "Mix_HaltChannel", mixer.haltChannel) &&
+                    find(library, "Mix_Playing", mixer.playing);
+}
+
+} // namespace
+
+void startOpeningMixer() {
+    if (openingStarted) {
+        return;
+    }
+    openingStarted = true;
+    try {
+        opening = std::jthread(openMixer);
+    } catch (const std::system_error&) {
+        openMixer();
+    }
+}
+
+const MixerLibrary* openedMixer() {
+    if (opening.joinable()) {
+        opening.join();
+    }
+    return mixerComplete ? &mixer : nullptr;
+}
+
+} // namespace platform
