@@ -1,6 +1,7 @@
 #include "platform/back_buffer.h"
 
 #include "platform/picture_internal.h"
+#include "platform/picture_memory.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -11,8 +12,7 @@ ScreenPlacement screenPlacement{};
 void openScreenInWindow(WindowHandle handle, int32_t x, int32_t y, int32_t width, int32_t height,
                         int32_t autoStretch, int32_t rightOffset, int32_t bottomOffset) {
     closeScreen();
-    backBuffer =
-        SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 32, SDL_PIXELFORMAT_XRGB8888);
+    backBuffer = makePicture(ScreenWidth, ScreenHeight, SDL_PIXELFORMAT_XRGB8888);
     screenPlacement = {handle, x, y, width, height, autoStretch, rightOffset, bottomOffset};
 }
 
@@ -25,7 +25,7 @@ void clearScreen(uint32_t colour) {
 
 void closeScreen() {
     discardSprites();
-    SDL_FreeSurface(backBuffer);
+    freePicture(backBuffer);
     backBuffer = nullptr;
 }
 

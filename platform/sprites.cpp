@@ -5,6 +5,7 @@
 #include "platform/back_buffer.h"
 #include "platform/bmp_image.h"
 #include "platform/picture_internal.h"
+#include "platform/picture_memory.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ std::unordered_map<int32_t, Sprite> sprites;
 
 void release(Sprite& sprite) {
     SDL_FreeSurface(sprite.keyed);
-    SDL_FreeSurface(sprite.plain);
+    freePicture(sprite.plain);
     sprite = Sprite{};
 }
 
@@ -81,11 +82,14 @@ void loadSpriteImage(int32_t number, const uint8_t* image, size_t size) {
     if (decoded == nullptr) {
         return;
     }
-    SDL_Surface* converted = SDL_ConvertSurface(decoded, backBuffer->format, 0);
-    SDL_FreeSurface(decoded);
-    if (converted != nullptr) {
+    SDL_Surface* converted = makePicture(decoded->w, decoded->h, backBuffer->format->format);
+    SDL_SetSurfaceBlendMode(decoded, SDL_BLENDMODE_NONE);
+    if (converted != nullptr && SDL_BlitSurface(decoded, nullptr, converted, nullptr) == 0) {
         store(number, converted);
+    } else {
+        freePicture(converted);
     }
+    SDL_FreeSurface(decoded);
 }
 
 void setSpriteKeyColour(int32_t number, uint32_t colour) {
@@ -108,7 +112,7 @@ void grabSprite(int32_t number, int32_t x, int32_t y, int32_t w, int32_t h) {
     if (backBuffer == nullptr || !liesOnScreen(x, y, w, h)) {
         return;
     }
-    SDL_Surface* grabbed = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, backBuffer->format->format);
+    SDL_Surface* grabbed = makePicture(w, h, backBuffer->format->format);
     if (grabbed == nullptr) {
         forget(number);
         return;
