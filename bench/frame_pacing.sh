@@ -58,12 +58,13 @@ periods_from() {
     ' "$work/presents.log"
 }
 
-# "median worst count" of a list of periods.
+# "median worst count over" of a list of periods, where over counts the
+# periods above 20 ms: one late frame from the machine differs from many.
 summary() {
-    sort -n | awk '{ v[NR] = $1 } END {
-        if (NR == 0) { print "- - 0"; exit }
+    sort -n | awk '{ v[NR] = $1; if ($1 > 20) over++ } END {
+        if (NR == 0) { print "- - 0 0"; exit }
         m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.2f %.2f %d\n", m, v[NR], NR }'
+        printf "%.2f %.2f %d %d\n", m, v[NR], NR, over }'
 }
 
 # Percent of one core that the game used while the command ran.
@@ -130,8 +131,8 @@ status=0
 wait "$pid" || status=$?
 
 first_ns=$(awk 'NR == 1 {print $2}' "$work/presents.log")
-read -r title_median title_worst title_count < <(periods_from "$title_from" | summary)
-read -r play_median play_worst play_count < <(periods_from "$play_from" | summary)
+read -r title_median title_worst title_count title_over < <(periods_from "$title_from" | summary)
+read -r play_median play_worst play_count play_over < <(periods_from "$play_from" | summary)
 first_ms=$(awk -v a="$launched" -v b="$first_ns" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
 peak_mb=$(awk -v k="$peak_kb" 'BEGIN { printf "%.1f", k / 1024 }')
 
@@ -146,5 +147,6 @@ row "processor time, title (% of a core)" "$title_cpu" 5
 row "processor time, play (% of a core)" "$play_cpu" 5
 row "first frame after start (ms)" "$first_ms" 150
 row "peak memory, VmHWM (MB)" "$peak_mb" 40
-echo "frames counted: title $title_count, play $play_count; exit code $status;" \
+echo "frames counted: title $title_count, play $play_count;" \
+    "periods over 20 ms: title $title_over, play $play_over; exit code $status;" \
     "load average $(cut -d' ' -f1-3 /proc/loadavg)"
