@@ -25,7 +25,7 @@ test: build
 sanitize: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DGLINTFALL_SANITIZE=ON -DGLINTFALL_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -LE e2e
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./scripts/run-benchmarks.sh $(BUILD)
