@@ -16,6 +16,7 @@
 #include "platform/sprites.h"
 #include "platform/window.h"
 #include "tests/e2e/x_screen.h"
+#include "tests/support/file_images.h"
 
 namespace {
 
@@ -23,47 +24,22 @@ using namespace platform;
 
 const std::string title = "Glintfall platform test";
 
-// A 24-bit BMP file image, so that every pixel can have a colour of its own.
-std::vector<uint8_t> makeBmp24(int32_t width, int32_t height,
-                               const std::function<uint32_t(int32_t, int32_t)>& colour) {
-    const uint32_t rowBytes = (uint32_t(width) * 3 + 3) / 4 * 4;
-    const uint32_t pixelBytes = rowBytes * uint32_t(height);
-    std::vector<uint8_t> image(54 + pixelBytes, 0);
-    auto put32 = [&](size_t at, uint32_t value) {
-        for (size_t i = 0; i < 4; i++) {
-            image[at + i] = uint8_t(value >> (8 * i));
-        }
-    };
-    image[0] = 'B';
-    image[1] = 'M';
-    put32(2, uint32_t(image.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, uint32_t(width));
-    put32(22, uint32_t(height));
-    image[26] = 1;
-    image[28] = 24;
-    put32(34, pixelBytes);
-    for (int32_t y = 0; y < height; y++) {
-        uint8_t* row = &image[54 + size_t(height - 1 - y) * rowBytes];
-        for (int32_t x = 0; x < width; x++) {
-            const uint32_t c = colour(x, y);
-            row[x * 3] = uint8_t(c);
-            row[x * 3 + 1] = uint8_t(c >> 8);
-            row[x * 3 + 2] = uint8_t(c >> 16);
-        }
-    }
-    return image;
-}
-
 // A colour of its own for every pixel of the 640 x 480 picture.
 uint32_t pixelCode(int32_t x, int32_t y) {
     return uint32_t(x & 0xff) << 16 | uint32_t(y & 0xff) << 8 | uint32_t(x >> 8) << 4 |
            uint32_t(y >> 8);
 }
 
+// Shown through a 24-bit picture, so that every pixel can have a colour of
+// its own.
 void showPicture(const std::function<uint32_t(int32_t, int32_t)>& colour) {
-    const std::vector<uint8_t> image = makeBmp24(ScreenWidth, ScreenHeight, colour);
+    std::vector<uint32_t> pixels;
+    for (int32_t y = 0; y < ScreenHeight; y++) {
+        for (int32_t x = 0; x < ScreenWidth; x++) {
+            pixels.push_back(colour(x, y));
+        }
+    }
+    const std::vector<uint8_t> image = file_images::makeBmp24(ScreenWidth, ScreenHeight, pixels);
     loadSpriteImage(1, image.data(), image.size());
     drawSprite(1, 0, 0);
     flipScreen();

@@ -25,38 +25,62 @@ void putTag(std::vector<uint8_t>& out, const char* tag) {
 
 } // namespace
 
-std::vector<uint8_t> makeBmp(int32_t width, int32_t height, const std::vector<uint32_t>& palette,
-                             const std::vector<uint8_t>& pixels) {
-    const uint32_t stride = (static_cast<uint32_t>(width) + 3) / 4 * 4;
-    const uint32_t imageSize = stride * static_cast<uint32_t>(height);
-    std::vector<uint8_t> out;
+// The file header and the 40-byte information header of an uncompressed
+// bottom-up BMP whose pixel rows follow a palette of paletteSize entries.
+static void putBmpHeaders(std::vector<uint8_t>& out, int32_t width, int32_t height,
+                          uint32_t bitsPerPixel, uint32_t paletteSize, uint32_t imageSize) {
+    const uint32_t pixelsAt = 54 + 4 * paletteSize;
     out.push_back('B');
     out.push_back('M');
-    put32(out, 1078 + imageSize);
+    put32(out, pixelsAt + imageSize);
     put32(out, 0);
-    put32(out, 1078);
+    put32(out, pixelsAt);
     put32(out, 40);
     put32(out, static_cast<uint32_t>(width));
     put32(out, static_cast<uint32_t>(height));
     put16(out, 1);
-    put16(out, 8);
+    put16(out, bitsPerPixel);
     put32(out, 0);
     put32(out, imageSize);
     put32(out, 2835);
     put32(out, 2835);
-    put32(out, 256);
-    put32(out, 256);
+    put32(out, paletteSize);
+    put32(out, paletteSize);
+}
+
+static void putBgr(std::vector<uint8_t>& out, uint32_t colour) {
+    out.push_back(static_cast<uint8_t>(colour));
+    out.push_back(static_cast<uint8_t>(colour >> 8));
+    out.push_back(static_cast<uint8_t>(colour >> 16));
+}
+
+std::vector<uint8_t> makeBmp(int32_t width, int32_t height, const std::vector<uint32_t>& palette,
+                             const std::vector<uint8_t>& pixels) {
+    const uint32_t stride = (static_cast<uint32_t>(width) + 3) / 4 * 4;
+    std::vector<uint8_t> out;
+    putBmpHeaders(out, width, height, 8, 256, stride * static_cast<uint32_t>(height));
     for (int32_t i = 0; i < 256; ++i) {
-        uint32_t c = i < static_cast<int32_t>(palette.size()) ? palette[i] : 0;
-        out.push_back(static_cast<uint8_t>(c));
-        out.push_back(static_cast<uint8_t>(c >> 8));
-        out.push_back(static_cast<uint8_t>(c >> 16));
+        putBgr(out, i < static_cast<int32_t>(palette.size()) ? palette[i] : 0);
         out.push_back(0);
     }
     for (int32_t row = height - 1; row >= 0; --row) {
         const uint8_t* first = pixels.data() + static_cast<size_t>(row) * width;
         out.insert(out.end(), first, first + width);
         out.resize(out.size() + (stride - width), 0);
+    }
+    return out;
+}
+
+std::vector<uint8_t> makeBmp24(int32_t width, int32_t height, const std::vector<uint32_t>& pixels) {
+    const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) / 4 * 4;
+    std::vector<uint8_t> out;
+    putBmpHeaders(out, width, height, 24, 0, stride * static_cast<uint32_t>(height));
+    for (int32_t row = height - 1; row >= 0; --row) {
+        const size_t rowStart = out.size();
+        for (int32_t x = 0; x < width; ++x) {
+            putBgr(out, pixels[static_cast<size_t>(row) * width + x]);
+        }
+        out.resize(rowStart + stride, 0);
     }
     return out;
 }

@@ -13,6 +13,10 @@ namespace file_images {
 std::vector<uint8_t> makeBmp(int32_t width, int32_t height, const std::vector<uint32_t>& palette,
                              const std::vector<uint8_t>& pixels);
 
+// A 24-bit uncompressed, bottom-up BMP; pixels are RGB colours (0xRRGGBB),
+// top row first.
+std::vector<uint8_t> makeBmp24(int32_t width, int32_t height, const std::vector<uint32_t>& pixels);
+
 // An 8-bit mono PCM WAV: "RIFF", "fmt ", the chunks given in between,
 // "data" (with its pad byte), and a LIST chunk last.
 struct ExtraChunk {
