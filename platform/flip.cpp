@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/back_buffer.h"
+#include "platform/clock.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/shell_internal.h"
@@ -20,15 +21,16 @@ constexpr int32_t menuFramePeriod = 16;
 
 } // namespace
 
+void releaseTexture(SDL_Texture*& texture) {
+    if (texture != nullptr) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+}
+
 void releaseFrameTextures() {
-    if (picture != nullptr) {
-        SDL_DestroyTexture(picture);
-        picture = nullptr;
-    }
-    if (enlarged != nullptr) {
-        SDL_DestroyTexture(enlarged);
-        enlarged = nullptr;
-    }
+    releaseTexture(picture);
+    releaseTexture(enlarged);
     enlargedFactor = 0;
 }
 
@@ -62,9 +64,7 @@ static bool makeEnlarged(int factor) {
     if (enlargedFactor == factor) {
         return true;
     }
-    if (enlarged != nullptr) {
-        SDL_DestroyTexture(enlarged);
-    }
+    releaseTexture(enlarged);
     enlarged = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                  backBuffer->w * factor, backBuffer->h * factor);
     enlargedFactor = enlarged != nullptr ? factor : 0;
@@ -117,8 +117,8 @@ void showFrame() {
 // and in between the program waits for input without using the processor.
 static void holdWhileMenuOpen() {
     while (menuDropDownOpen() && !closeRequested) {
-        const uint32_t due = SDL_GetTicks() + menuFramePeriod;
-        for (int32_t left = menuFramePeriod; left > 0; left = int32_t(due - SDL_GetTicks())) {
+        const uint32_t due = clockMilliseconds() + menuFramePeriod;
+        for (int32_t left = menuFramePeriod; left > 0; left = int32_t(due - clockMilliseconds())) {
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, left) == 1) {
                 takeMenuLoopEvent(event);

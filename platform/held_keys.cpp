@@ -49,20 +49,10 @@ int setOneCode(int xKeycode) {
     return 0;
 }
 
-Display* xDisplay() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
-        info.subsystem != SDL_SYSWM_X11) {
-        return nullptr;
-    }
-    return info.info.x11.display;
-}
-
 // On arrival of the focus every key the server holds down is taken; later
 // only those still held stay.
 void askServer(bool focusArrived) {
-    Display* display = xDisplay();
+    Display* display = xDisplayOf(window);
     char keys[32] = {};
     if (display == nullptr || XQueryKeymap(display, keys) == 0) {
         heldSinceFocus.fill(false);

@@ -41,10 +41,7 @@ void feedMenu(const SDL_Event& event) {
 }
 
 void releaseMenuBarPicture() {
-    if (barPicture != nullptr) {
-        SDL_DestroyTexture(barPicture);
-        barPicture = nullptr;
-    }
+    releaseTexture(barPicture);
 }
 
 static void drawItem(const MenuEntry& entry) {

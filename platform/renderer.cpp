@@ -13,14 +13,13 @@ namespace platform {
 // starting it delays the first frame by half a second. SDL's own software
 // renderer with its shared-memory framebuffer is much cheaper there.
 static bool directRendering(SDL_Window* target) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(target, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    Display* display = xDisplayOf(target);
+    if (display == nullptr) {
         return true;
     }
     for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
         int opcode = 0, firstEvent = 0, firstError = 0;
-        if (XQueryExtension(info.info.x11.display, extension, &opcode, &firstEvent, &firstError)) {
+        if (XQueryExtension(display, extension, &opcode, &firstEvent, &firstError)) {
             return true;
         }
     }
@@ -40,6 +39,16 @@ SDL_Renderer* createRenderer(SDL_Window* target) {
         made = SDL_CreateRenderer(target, -1, SDL_RENDERER_SOFTWARE);
     }
     return made;
+}
+
+Display* xDisplayOf(SDL_Window* target) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (target == nullptr || SDL_GetWindowWMInfo(target, &info) != SDL_TRUE ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return nullptr;
+    }
+    return info.info.x11.display;
 }
 
 } // namespace platform

@@ -10,7 +10,9 @@ namespace platform {
 constexpr int32_t ScreenWidth = 640;
 constexpr int32_t ScreenHeight = 480;
 
-constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return (r << 16) | (g << 8) | b; }
+constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) {
+    return (r << 16) | (g << 8) | b;
+}
 
 // Discards the previous back buffer and every sprite with it.
 void openScreenInWindow(WindowHandle handle, int32_t x, int32_t y, int32_t width, int32_t height,

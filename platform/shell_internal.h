@@ -9,7 +9,9 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
+struct _XDisplay;
 
 namespace platform {
 
@@ -23,6 +25,10 @@ extern uint32_t windowSerial;
 bool showWindowWhenReady();
 void activateWindow();
 SDL_Renderer* createRenderer(SDL_Window* target);
+// The X display a window lives on; null when it lives elsewhere.
+_XDisplay* xDisplayOf(SDL_Window* target);
+// Destroys the texture, if any, and forgets it.
+void releaseTexture(SDL_Texture*& texture);
 
 // A close request taken while a drop-down menu held the program; the next
 // pollWindowEvent reports it.
