@@ -66,53 +66,48 @@ void drawMarkers() {
     }
 }
 
-void BM_HeaviestDrawLoad(benchmark::State& state) {
+// Opens the screen with the game's pictures and times draw alone.
+template <typename Draw> void measure(benchmark::State& state, Draw draw) {
     openAndLoad();
     for (auto _ : state) {
-        clearAndDrawSky();
-        platform::drawSpriteKeyed(present::SpriteBackdrop, 0, 0);
-        drawGems();
-        drawDigits();
-        drawParticles();
-        drawMarkers();
-        platform::drawSpriteKeyed(present::SpriteForeground, 0, 0);
+        draw();
         benchmark::DoNotOptimize(platform::backBuffer);
     }
     platform::closeScreen();
+}
+
+void drawSmallSprites() {
+    drawGems();
+    drawDigits();
+    drawParticles();
+    drawMarkers();
+}
+
+void BM_HeaviestDrawLoad(benchmark::State& state) {
+    measure(state, [] {
+        clearAndDrawSky();
+        platform::drawSpriteKeyed(present::SpriteBackdrop, 0, 0);
+        drawSmallSprites();
+        platform::drawSpriteKeyed(present::SpriteForeground, 0, 0);
+    });
 }
 BENCHMARK(BM_HeaviestDrawLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_ClearAndSky(benchmark::State& state) {
-    openAndLoad();
-    for (auto _ : state) {
-        clearAndDrawSky();
-        benchmark::DoNotOptimize(platform::backBuffer);
-    }
-    platform::closeScreen();
+    measure(state, clearAndDrawSky);
 }
 BENCHMARK(BM_ClearAndSky)->Unit(benchmark::kMicrosecond);
 
 void BM_FullScreenKeyedPictures(benchmark::State& state) {
-    openAndLoad();
-    for (auto _ : state) {
+    measure(state, [] {
         platform::drawSpriteKeyed(present::SpriteBackdrop, 0, 0);
         platform::drawSpriteKeyed(present::SpriteForeground, 0, 0);
-        benchmark::DoNotOptimize(platform::backBuffer);
-    }
-    platform::closeScreen();
+    });
 }
 BENCHMARK(BM_FullScreenKeyedPictures)->Unit(benchmark::kMicrosecond);
 
 void BM_SmallSprites(benchmark::State& state) {
-    openAndLoad();
-    for (auto _ : state) {
-        drawGems();
-        drawDigits();
-        drawParticles();
-        drawMarkers();
-        benchmark::DoNotOptimize(platform::backBuffer);
-    }
-    platform::closeScreen();
+    measure(state, drawSmallSprites);
 }
 BENCHMARK(BM_SmallSprites)->Unit(benchmark::kMicrosecond);
 

@@ -70,21 +70,25 @@ int32_t pointsForCount(int32_t gems) {
     return Points[gems < 12 ? gems : 12];
 }
 
+// A marked gem leaves the well as a particle that waits delay frames.
+static void burstMarkedGem(int32_t col, int32_t row, int32_t delay) {
+    spawnParticle(col, row, WellGrid[col][row], delay);
+    WellGrid[col][row] = Empty;
+    MatchMarks[col][row] = 0;
+    busy = 1;
+}
+
 void clearMarked() {
     busy = 0;
-    clearPoints = 0;
     int32_t n = 0;
     int32_t d = FirstClearDelay;
     for (int32_t row = 0; row < WellRows; ++row) {
         for (int32_t col = 0; col < WellColumns; ++col) {
             if (MatchMarks[col][row] > 0) {
-                spawnParticle(col, row, WellGrid[col][row], d);
-                WellGrid[col][row] = Empty;
-                MatchMarks[col][row] = 0;
+                burstMarkedGem(col, row, d);
                 gemsCleared += 1;
                 d += ClearDelayStep;
                 n += 1;
-                busy = 1;
             }
         }
     }
@@ -119,11 +123,8 @@ void explodeMarked() {
     for (int32_t row = WellRows - 1; row >= 0; --row) {
         for (int32_t col = WellColumns - 1; col >= 0; --col) {
             if (MatchMarks[col][row] > 0) {
-                spawnParticle(col, row, WellGrid[col][row], d);
-                WellGrid[col][row] = Empty;
-                MatchMarks[col][row] = 0;
+                burstMarkedGem(col, row, d);
                 d -= ExplosionDelayStep;
-                busy = 1;
             }
         }
     }

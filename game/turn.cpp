@@ -128,7 +128,7 @@ static void fallingStep() {
     moveSideways();
     rotateBlock();
     bool falls = b.y < LowestTop;
-    if (ControlLatches.drop == KeyPressed && b.y < LowestTop) {
+    if (falls && ControlLatches.drop == KeyPressed) {
         GamePhase = Dropping;
         b.x = b.targetX;
     }

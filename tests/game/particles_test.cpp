@@ -127,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Particles, RemovingAParticleStillUpdatesTheOneAfterIt) {
     spawn(0, 0, 0, 0.0f).y = 700.0f;
     spawn(1, 1, 0, 0.0f).y = 700.0f;
-    Particle& third = spawn(2, 2, 3, 0.0f);
-    (void)third;
+    spawn(2, 2, 3, 0.0f);
     spawn(3, 3, 7, 0.0f);
     updateParticles();
     ASSERT_EQ(ParticleList.count, 2);

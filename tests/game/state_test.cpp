@@ -173,12 +173,6 @@ TEST_F(Rules, SecondGameStartsFromZeroButKeepsTheFirstGamesHighScore) {
     EXPECT_EQ(hiScore, 250);
 }
 
-} // namespace
-} // namespace rules_test
-
-namespace rules_test {
-namespace {
-
 TEST_F(Rules, PauseClearsOnlyThePlayLatches) {
     ControlLatches = ControlLatchRecord{KeyHeld,    KeyPressed, KeyPressed, KeyHeld,
                                         KeyPressed, KeyPressed, KeyHeld};

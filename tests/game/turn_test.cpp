@@ -55,9 +55,7 @@ TEST_F(Turn, OnlyAFreshStartPressLeavesTheTitle) {
 }
 
 TEST_F(Turn, EntrySlideTakesTwentySixStepsAndFallingBeginsInTheArrivalFrame) {
-    ControlLatches.start = KeyPressed;
-    frame();
-    ControlLatches.start = KeyUp;
+    startGame();
     for (int step = 2; step <= 24; ++step) {
         frame();
         ASSERT_EQ(GamePhase, Entering) << step;
@@ -78,9 +76,7 @@ TEST_F(Turn, EntrySlideTakesTwentySixStepsAndFallingBeginsInTheArrivalFrame) {
 class EntryBlocked : public Turn, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(EntryBlocked, GameIsOverOnArrivalAndTheWholeWellBursts) {
-    ControlLatches.start = KeyPressed;
-    frame();
-    ControlLatches.start = KeyUp;
+    startGame();
     auto [col, row] = GetParam();
     place({{col, row}, {0, 11}, {11, 11}, {3, 6}}, 2);
     frames(24);
@@ -248,9 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Turn, Rotation,
                                            RotationCase{0, 2, {1, 2, 3, 4}, 0, 0}));
 
 TEST_F(Turn, NoRotationWhileEnteringOrDropping) {
-    ControlLatches.start = KeyPressed;
-    frame();
-    ControlLatches.start = KeyUp;
+    startGame();
     Gems before = blockGems();
     ControlLatches.rotateCcw = KeyPressed;
     frame();
