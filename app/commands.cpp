@@ -70,10 +70,10 @@ void askQuit() {
     }
 }
 
+// The reset ends any pause; the mark follows at once, within the reading.
 void resetToTitle() {
     game::newGameReset();
-    game::GamePhase = game::Title;
-    game::emptyBothBlocks();
+    backToTitle();
     keepPauseMarkInStep();
 }
 

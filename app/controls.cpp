@@ -63,11 +63,11 @@ static void updatePlayLatches() {
     updateLatch(latches.start, eitherDown(KeyS, KeyReturn));
 }
 
-// At the title the pause latch holds its last value.
+// At the title the pause latch holds its last value. Unlike the command
+// keys, a failed read drops it, so a P still held pauses or resumes again.
 static void updatePauseKey() {
-    const int32_t before = game::ControlLatches.pause;
     updateLatch(game::ControlLatches.pause, isDown(KeyP));
-    if (before == game::KeyUp && game::ControlLatches.pause == game::KeyPressed) {
+    if (game::ControlLatches.pause == game::KeyPressed) {
         togglePause();
     }
 }

@@ -68,7 +68,9 @@ struct State {
     std::vector<int32_t> soundsPlayed;
     std::vector<uint32_t> sleeps;
     std::vector<uint32_t> flipTimes;
-    std::array<bool, 256> snapshot{};
+
+    // The fake's own workings.
+    std::array<bool, 256> snapshot{}; // the keys as the last read saw them
     int32_t lastMenuItem = 0;
     int32_t windowSerial = 0;
     int32_t readsLeftToFail = 0;
