@@ -15,17 +15,11 @@ TEST(Digits, EachGlyphSitsInsideItsOwnCellWithItsOwnWidth) {
     const Picture p = readPictureAsset("digits.bmp");
     std::vector<int> widths;
     for (int digit = 0; digit < 10; ++digit) {
-        int left = 32, right = -1, top = 34, bottom = -1;
-        for (int y = 0; y < 34; ++y) {
-            for (int x = 0; x < 32; ++x) {
-                if (!p.isKey(32 * digit + x, y)) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
+        const int cell = 32 * digit;
+        const Box ink =
+            boundsOf(p, {cell, 0, cell + 31, 33}, [&](int x, int y) { return !p.isKey(x, y); });
+        const int left = ink.left - cell, right = ink.right - cell;
+        const int top = ink.top, bottom = ink.bottom;
         SCOPED_TRACE("digit " + std::to_string(digit));
         ASSERT_GE(right, 0);
         EXPECT_GT(left, 0) << "clear of the cell to the left";

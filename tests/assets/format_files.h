@@ -3,8 +3,10 @@
 // the chunks of a RIFF file by stepping from header to header.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,31 @@ struct Picture {
 // An 8-bit, bottom-up BMP with its 256-entry palette at byte 54.
 Picture readPicture(const Bytes& file);
 Picture readPictureAsset(const std::string& name);
+
+// A rectangle of pixels, its sides inclusive.
+struct Box {
+    int left, top, right, bottom;
+    bool operator==(const Box&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << "x " << b.left << ".." << b.right << ", y " << b.top << ".." << b.bottom;
+}
+
+// The smallest box within `within` holding every pixel for which keep(x, y)
+// holds; right and bottom are -1 when there is none.
+template <typename Keep> Box boundsOf(const Picture& p, Box within, Keep keep) {
+    Box found{p.width, p.height, -1, -1};
+    for (int y = within.top; y <= within.bottom; ++y) {
+        for (int x = within.left; x <= within.right; ++x) {
+            if (keep(x, y)) {
+                found = {std::min(found.left, x), std::min(found.top, y), std::max(found.right, x),
+                         std::max(found.bottom, y)};
+            }
+        }
+    }
+    return found;
+}
 
 struct Chunk {
     std::string id;

@@ -11,28 +11,6 @@ namespace {
 
 using namespace formats;
 
-struct Box {
-    int left, top, right, bottom;
-    bool operator==(const Box&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Box& b) {
-    return os << "x " << b.left << ".." << b.right << ", y " << b.top << ".." << b.bottom;
-}
-
-template <typename Keep> Box boundsOf(const Picture& p, Box within, Keep keep) {
-    Box found{p.width, p.height, -1, -1};
-    for (int y = within.top; y <= within.bottom; ++y) {
-        for (int x = within.left; x <= within.right; ++x) {
-            if (keep(x, y)) {
-                found = {std::min(found.left, x), std::min(found.top, y), std::max(found.right, x),
-                         std::max(found.bottom, y)};
-            }
-        }
-    }
-    return found;
-}
-
 float meanLuminance(const Picture& p, Box box) {
     float sum = 0;
     for (int y = box.top; y <= box.bottom; ++y) {

@@ -23,12 +23,10 @@ void putTag(std::vector<uint8_t>& out, const char* tag) {
     }
 }
 
-} // namespace
-
 // The file header and the 40-byte information header of an uncompressed
 // bottom-up BMP whose pixel rows follow a palette of paletteSize entries.
-static void putBmpHeaders(std::vector<uint8_t>& out, int32_t width, int32_t height,
-                          uint32_t bitsPerPixel, uint32_t paletteSize, uint32_t imageSize) {
+void putBmpHeaders(std::vector<uint8_t>& out, int32_t width, int32_t height, uint32_t bitsPerPixel,
+                   uint32_t paletteSize, uint32_t imageSize) {
     const uint32_t pixelsAt = 54 + 4 * paletteSize;
     out.push_back('B');
     out.push_back('M');
@@ -48,11 +46,13 @@ static void putBmpHeaders(std::vector<uint8_t>& out, int32_t width, int32_t heig
     put32(out, paletteSize);
 }
 
-static void putBgr(std::vector<uint8_t>& out, uint32_t colour) {
+void putBgr(std::vector<uint8_t>& out, uint32_t colour) {
     out.push_back(static_cast<uint8_t>(colour));
     out.push_back(static_cast<uint8_t>(colour >> 8));
     out.push_back(static_cast<uint8_t>(colour >> 16));
 }
+
+} // namespace
 
 std::vector<uint8_t> makeBmp(int32_t width, int32_t height, const std::vector<uint32_t>& palette,
                              const std::vector<uint8_t>& pixels) {

@@ -214,24 +214,8 @@ Mask glyphInk(char glyph, float height) {
         }
         strokeNib(scratch, path, nib, nibAngle, std::max(1.0f, height * 0.07f));
     }
-    int left = size, right = -1, top = size, bottom = -1;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (scratch.at(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    Mask ink(right - left + 1, bottom - top + 1);
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            ink.set(x - left, y - top, scratch.at(x, y));
-        }
-    }
-    return ink;
+    int left = 0, top = 0;
+    return crop(scratch, boundsOf(scratch), 0, left, top);
 }
 
 } // namespace
@@ -270,15 +254,8 @@ void drawText(Mask& mask, const std::string& text, float x, float y, float heigh
 
 void paintLettering(Canvas& canvas, const Mask& strokes) {
     const Mask outline = outerRing(strokes);
-    int top = strokes.height, bottom = 0;
-    for (int y = 0; y < strokes.height; ++y) {
-        for (int x = 0; x < strokes.width; ++x) {
-            if (strokes.at(x, y)) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
+    const Bounds ink = boundsOf(strokes);
+    const int top = ink.top, bottom = ink.bottom;
     for (int y = 0; y < strokes.height; ++y) {
         for (int x = 0; x < strokes.width; ++x) {
             if (outline.at(x, y)) {

@@ -31,9 +31,15 @@ Rgb bevelFacet(const GemStyle& s, int u, int v) {
     return mix(s.deep, s.dark, 0.2f + 0.6f * depth);
 }
 
+// 0 at the table's upper-left corner to 1 at its lower-right, the way the
+// light falls across it; table coordinates from the centre of the table.
+float towardLowerRight(float dx, float dy) {
+    return std::clamp((dx + dy) / 20.0f * 0.5f + 0.5f, 0.0f, 1.0f);
+}
+
 // Inside the bevel, table coordinates from the centre of the table.
 Rgb tableBase(const GemStyle& s, float dx, float dy) {
-    const float t = std::clamp((dx + dy) / 20.0f * 0.5f + 0.5f, 0.0f, 1.0f);
+    const float t = towardLowerRight(dx, dy);
     return mix(mix(s.mid, s.light, 0.3f), mix(s.mid, s.dark, 0.35f), t);
 }
 
@@ -57,7 +63,7 @@ Rgb star(const GemStyle& s, float dx, float dy) {
     if (reach <= 1.12f) {
         return mix(s.dark, s.deep, 0.35f); // a dark rim sets the star off the face
     }
-    const float t = std::clamp((dx + dy) / 20.0f * 0.5f + 0.5f, 0.0f, 1.0f);
+    const float t = towardLowerRight(dx, dy);
     return mix(mix(s.mid, s.dark, 0.25f), mix(s.dark, s.deep, 0.2f), t);
 }
 
@@ -88,7 +94,7 @@ Rgb round(const GemStyle& s, float dx, float dy) {
     const float r = 8.6f;
     const float d = std::sqrt(dx * dx + dy * dy);
     if (d > r + 0.9f) {
-        const float t = std::clamp((dx + dy) / 20.0f * 0.5f + 0.5f, 0.0f, 1.0f);
+        const float t = towardLowerRight(dx, dy);
         return mix(mix(s.mid, s.dark, 0.2f), mix(s.dark, s.deep, 0.3f), t);
     }
     if (d > r) {

@@ -131,7 +131,8 @@ void paintPalm(Canvas& canvas, const Mask& clip, Point base, Point crown, float 
 void paintUndergrowth(Canvas& canvas, const Mask& clip) {
     for (int y = 0; y < canvas.height; ++y) {
         for (int x = 0; x < canvas.width; ++x) {
-            const bool belowRamp = x <= 262 ? float(y) > rampBottom(float(x)) : y > 330;
+            const bool belowRamp =
+                float(x) <= rampEnd ? float(y) > rampBottom(float(x)) : y > pyramidBase;
             if (clip.at(x, y) && belowRamp) {
                 const float n = fractalNoise(float(x), float(y), 10, 61, 3);
                 canvas.paint(x, y, tone(undergrowth, (n - 0.55f) * 2.0f));

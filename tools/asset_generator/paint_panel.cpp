@@ -133,16 +133,8 @@ void paintPanel(Canvas& canvas) {
         const float width = textWidth(label.text, labelHeight, labelSpacing);
         drawText(strokes, label.text, std::round(panelCentre - width / 2), float(label.top + 1),
                  labelHeight, labelSpacing);
-        int top = canvas.height, bottom = -1;
-        for (int y = 0; y < canvas.height; ++y) {
-            for (int x = 0; x < canvas.width; ++x) {
-                if (strokes.at(x, y)) {
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        if (top - 1 != label.top || bottom + 1 != label.top + 13) {
+        const Bounds ink = boundsOf(strokes);
+        if (ink.top - 1 != label.top || ink.bottom + 1 != label.top + 13) {
             throw std::logic_error(std::string("label out of its rows: ") + label.text);
         }
         paintLettering(canvas, strokes);

@@ -8,7 +8,6 @@ namespace art {
 
 namespace {
 
-constexpr int pyramidBase = 330;
 constexpr int tierHeight = 22;
 constexpr int tiers = 6;
 constexpr int pyramidCentre = 346;
@@ -144,9 +143,8 @@ void paintPyramid(Canvas& canvas, const Mask& clip) {
 
 namespace {
 
-constexpr float walk = 12;     // depth of the walkway seen from above
-constexpr float side = 18;     // height of the ramp's front face
-constexpr float rampEnd = 262; // where it meets the pyramid
+constexpr float walk = 12; // depth of the walkway seen from above
+constexpr float side = 18; // height of the ramp's front face
 
 } // namespace
 
@@ -158,8 +156,7 @@ float rampBottom(float x) {
 }
 
 void paintRamp(Canvas& canvas, const Mask& clip) {
-    constexpr float end = rampEnd;
-    for (int x = 0; x <= int(end); ++x) {
+    for (int x = 0; x <= int(rampEnd); ++x) {
         const float top = rampTop(float(x));
         for (int y = int(top) - 1; y <= int(top + walk + side) + 1; ++y) {
             if (!clip.at(x, y)) {
@@ -168,7 +165,7 @@ void paintRamp(Canvas& canvas, const Mask& clip) {
             const float r = float(y) - top;
             const float grain = (latticeValue(x, y, 83) - 0.5f) * 10;
             Rgb c;
-            if (r < 0 || r > walk + side || x == int(end)) {
+            if (r < 0 || r > walk + side || x == int(rampEnd)) {
                 c = rgb(24, 26, 28);
             } else if (r < 1) {
                 c = stone(200, 6);

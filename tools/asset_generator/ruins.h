@@ -7,6 +7,9 @@
 
 namespace art {
 
+constexpr int pyramidBase = 330; // the first row below the pyramid
+constexpr float rampEnd = 262;   // the column where the ramp meets the pyramid
+
 void paintPyramid(Canvas& canvas, const Mask& clip);
 void paintRamp(Canvas& canvas, const Mask& clip);
 
