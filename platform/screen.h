@@ -1,4 +1,4 @@
-// The 640 x 480 back buffer and the showing of it in window 1.
+// Showing the game's finished 640 x 480 picture in window 1.
 #pragma once
 
 #include <cstdint>
@@ -7,17 +7,15 @@
 
 namespace platform {
 
-constexpr int32_t ScreenWidth = 640;
-constexpr int32_t ScreenHeight = 480;
-
-constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) {
-    return (r << 16) | (g << 8) | b;
-}
-
-// Discards the previous back buffer and every sprite with it.
+// The picture's place in the window: at (x, y) at its own size, or with
+// autoStretch over the client area less the two offsets.
 void openScreenInWindow(WindowHandle handle, int32_t x, int32_t y, int32_t width, int32_t height,
                         int32_t autoStretch, int32_t rightOffset, int32_t bottomOffset);
-void clearScreen(uint32_t colour);
+// Takes the finished picture (640 x 480 pixels, 0x00RRGGBB, rows one after
+// the other) and readies it for showing; a platform may do its scaling here,
+// while the frame waits for its turn.
+void stageScreen(const uint32_t* picture);
+// Shows the picture staged last.
 void flipScreen();
 
 } // namespace platform

@@ -1,5 +1,5 @@
-// Numbered sounds, one voice each. Without a sound device all of it does
-// nothing.
+// Numbered sounds, one voice each: a sound played again cuts itself off,
+// other numbers play on. Without a sound device all of it does nothing.
 #pragma once
 
 #include <cstddef>
@@ -7,9 +7,19 @@
 
 namespace platform {
 
+// Plain PCM, already checked: unsigned 8-bit or signed 16-bit little-endian
+// samples in one or two channels, whole sample frames only.
+struct SoundSamples {
+    int32_t sampleRate;
+    int32_t channels;
+    int32_t bitsPerSample;
+    const uint8_t* data;
+    size_t size;
+};
+
 void initSound();
-// From a complete WAV file image; a malformed image leaves the number empty.
-void loadSoundImage(int32_t number, const uint8_t* image, size_t size);
+// Replaces sound `number`; played at the samples' own rate.
+void loadSound(int32_t number, const SoundSamples& samples);
 void playSound(int32_t number);
 
 } // namespace platform
