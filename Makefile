@@ -1,11 +1,14 @@
 # make run: install what is missing, build, start the game.
-# make test: install what is missing, build, run every test.
+# make test: install what is missing, build the game and its web page, run
+# every test.
+# make web: the game as one self-contained web page, WEB_BUILD/glintfall.html.
 BUILD ?= build
+WEB_BUILD ?= build-web
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test sanitize bench assets format clean
+.PHONY: all deps configure build run test sanitize bench assets format clean web
 
 all: build
 
@@ -13,7 +16,7 @@ deps:
 	@./scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WEB_PAGE_FLAG) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -23,7 +26,7 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target glintfall
 	./$(BUILD)/app/glintfall
 
-test: build
+test: build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 sanitize: deps
@@ -40,5 +43,19 @@ assets: build
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# The web page: the same sources configured with Emscripten (Debian's, which
+# finds its JavaScript modules through NODE_PATH), and the page's test driver
+# installed exactly as package-lock.json pins it.
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+WEB_PAGE_FLAG = -DGLINTFALL_WEB_PAGE=$(abspath $(WEB_BUILD))/glintfall.html
+
+web: deps tests/web/node_modules/.package-lock.json
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_CROSSCOMPILING_EMULATOR="node;--no-experimental-fetch" $(CMAKE_FLAGS)
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target glintfall_page
+
+tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | deps
+	cd tests/web && npm ci --no-audit --no-fund
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(WEB_BUILD)

@@ -8,7 +8,16 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libimgui-dev
     libgtest-dev libbenchmark-dev zlib1g-dev
     xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox
+    emscripten chromium
 )
+# Node and npm: Debian's, unless a Node of another origin (which carries its
+# own npm and conflicts with Debian's npm package) is installed already.
+if ! command -v node >/dev/null 2>&1; then
+    packages+=(nodejs)
+fi
+if ! command -v npm >/dev/null 2>&1; then
+    packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

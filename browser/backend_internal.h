@@ -1,0 +1,16 @@
+// What the parts of the browser backend share among themselves. Nothing
+// outside browser/ includes this.
+#pragma once
+
+#include "platform/window.h"
+
+namespace platform {
+
+// Window 1's token; null while no window is open.
+WindowHandle openWindowHandle();
+// Keys whose releases the page may not see (a message box took them).
+void forgetHeldKeys();
+// Audio context and voices closed.
+void releaseSound();
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/desktop.h"
+
+extern "C" {
+int32_t glintfall_pageWidth();
+int32_t glintfall_pageHeight();
+}
+
+namespace platform {
+
+namespace {
+
+int32_t width = 0;
+int32_t height = 0;
+
+} // namespace
+
+// The page's one desktop is the inside of the browser window: it is all the
+// room the windowed game has, and what the full-desktop mode fills when the
+// browser refuses its full screen. A screen of 800 x 600 says nothing about
+// a small browser window on it.
+void examineDesktops() {
+    width = glintfall_pageWidth();
+    height = glintfall_pageHeight();
+}
+
+int32_t desktopWidth(int32_t desktop) {
+    return desktop == 0 ? width : 0;
+}
+
+int32_t desktopHeight(int32_t desktop) {
+    return desktop == 0 ? height : 0;
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+// The page's frame loop: one call into the game per display refresh, with
+// the refresh's own time stamp. The time stamps of requestAnimationFrame are
+// the display's, evenly spaced, while the clock read inside a callback
+// wanders by a few milliseconds with the page's load.
+mergeInto(LibraryManager.library, {
+  $GlintfallLoop: {
+    refreshes: 0,
+  },
+
+  glintfall_startDisplayLoop__deps: ['$callUserCallback', '$GlintfallLoop'],
+  glintfall_startDisplayLoop: function() {
+    function refresh(time) {
+      var again = 0;
+      GlintfallLoop.refreshes++;
+      // Ending the game unwinds out of the call; the runtime's own wrapper
+      // takes that quietly, and no further refresh is asked for.
+      callUserCallback(function() {
+        again = _glintfallDisplayRefresh(time);
+      });
+      if (again) {
+        requestAnimationFrame(refresh);
+      }
+    }
+    requestAnimationFrame(refresh);
+  },
+});

@@ -1,0 +1,42 @@
+// A read-only look into the running page for tests and for the curious:
+// window.glintfallProbe() returns the game's phase, its counters and the
+// page's own counts of frames shown and sounds started.
+mergeInto(LibraryManager.library, {
+  $GlintfallProbe__deps: ['$GlintfallScreen', '$GlintfallAudio', '$GlintfallMenu', '$GlintfallLoop'],
+  $GlintfallProbe__postset: 'window.glintfallProbe = GlintfallProbe.read;',
+  $GlintfallProbe: {
+    game: {},
+    read: function() {
+      if (typeof _glintfallReportGame === 'function') _glintfallReportGame();
+      var audio = GlintfallAudio.context;
+      var report = {
+        refreshes: GlintfallLoop.refreshes,
+        framesShown: GlintfallScreen.flips,
+        firstFrameAt: GlintfallScreen.firstFlipAt,
+        soundsAsked: GlintfallAudio.asked,
+        soundsStarted: GlintfallAudio.started,
+        audioState: audio ? audio.state : 'none',
+        audioLevel: GlintfallAudio.level(),
+        menuOpen: GlintfallMenu.openMenu >= 0,
+        fullScreen: document.fullscreenElement ? document.fullscreenElement.id : '',
+      };
+      for (var name in GlintfallProbe.game) report[name] = GlintfallProbe.game[name];
+      return report;
+    },
+  },
+
+  glintfall_reportGame__deps: ['$GlintfallProbe'],
+  glintfall_reportGame: function(phase, score, pendingScore, hiScore, gemsCleared, level, paused,
+                                 soundOn, windowedMode, blockX, blockTargetX, blockY, blockGems,
+                                 nextGems,
+                                 gemsInWell) {
+    GlintfallProbe.game = {
+      phase: phase, score: score, pendingScore: pendingScore, hiScore: hiScore,
+      gemsCleared: gemsCleared, level: level, paused: paused, soundOn: soundOn,
+      windowedMode: windowedMode, blockX: blockX, blockTargetX: blockTargetX, blockY: blockY,
+      blockGems: HEAP32.subarray(blockGems >> 2, (blockGems >> 2) + 4).join(','),
+      nextGems: HEAP32.subarray(nextGems >> 2, (nextGems >> 2) + 4).join(','),
+      gemsInWell: gemsInWell,
+    };
+  },
+});

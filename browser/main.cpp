@@ -1,0 +1,23 @@
+// The page's entry. The game starts as on the desktop; then every refresh
+// of the display is offered to the paced host, which runs a frame when one
+// is due.
+#include <emscripten/emscripten.h>
+
+#include "app/paced_host.h"
+#include "app/start_up.h"
+
+extern "C" void glintfall_startDisplayLoop();
+
+// Returns to the page's script, which goes on calling the refreshes. A
+// start-up that fails ends the game before the loop starts.
+int main() {
+    app::startUp();
+    glintfall_startDisplayLoop();
+    return 0;
+}
+
+// `now` is the refresh's time stamp in milliseconds; 1 asks for the next.
+extern "C" EMSCRIPTEN_KEEPALIVE int glintfallDisplayRefresh(double now) {
+    app::paceRefresh(now);
+    return 1;
+}

@@ -1,0 +1,25 @@
+#include <cstdint>
+
+#include "browser/backend_internal.h"
+#include "platform/window.h"
+
+extern "C" {
+void glintfall_alert(const char* title, const char* text);
+int32_t glintfall_confirm(const char* title, const char* text);
+}
+
+namespace platform {
+
+// The page's own dialogs are modal: the script waits for the answer.
+int32_t showMessage(const char* title, const char* text, int32_t buttons) {
+    int32_t answer = AnswerOk;
+    if (buttons == ButtonsYesNo) {
+        answer = glintfall_confirm(title, text) != 0 ? AnswerYes : AnswerNo;
+    } else {
+        glintfall_alert(title, text);
+    }
+    forgetHeldKeys();
+    return answer;
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#include "platform/screen.h"
+
+#include <cstdint>
+
+extern "C" {
+void glintfall_openScreen();
+void glintfall_flipScreen(const uint8_t* pixels);
+}
+
+namespace platform {
+
+namespace {
+
+constexpr int32_t PictureWidth = 640;
+constexpr int32_t PictureHeight = 480;
+
+// The picture as the canvas takes it: red, green, blue, opaque, byte by byte.
+uint32_t canvasPixels[PictureWidth * PictureHeight];
+
+} // namespace
+
+// The canvas is the screen; whatever the placement asked for, the page's
+// layout and the full-screen stretch decide where it goes.
+void openScreenInWindow(WindowHandle, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                        int32_t) {
+    glintfall_openScreen();
+}
+
+// 0x00RRGGBB read as bytes is blue, green, red, zero on this little-endian
+// machine; the canvas wants red, green, blue, alpha.
+void stageScreen(const uint32_t* picture) {
+    for (int32_t i = 0; i < PictureWidth * PictureHeight; ++i) {
+        const uint32_t p = picture[i];
+        canvasPixels[i] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+    }
+}
+
+void flipScreen() {
+    glintfall_flipScreen(reinterpret_cast<const uint8_t*>(canvasPixels));
+}
+
+} // namespace platform

@@ -1,0 +1,165 @@
+// The keys, read by their position: S starts, the arrows move and drop, X
+// and Y (or Z) turn, P pauses with the grey picture, M switches the sound,
+// left Alt with B goes back to the title. The browser itself does not act
+// on the keys the game uses.
+'use strict';
+
+const { test } = require('node:test');
+const assert = require('node:assert');
+const { Phase, openGame, probe, waitFor, hold, canvasFrame } = require('./lib');
+
+const gems = (p) => p.blockGems.split(',').map(Number);
+const turnedClockwise = ([tl, tr, br, bl]) => [bl, tl, tr, br].join(',');
+const turnedAnticlockwise = ([tl, tr, br, bl]) => [tr, br, bl, tl].join(',');
+
+async function startGame(game) {
+  await waitFor(game, 'the title', (p) => p.framesShown > 0 && p.phase === Phase.Title);
+  await hold(game, ['KeyS']);
+  return waitFor(game, 'the block to fall', (p) => p.phase === Phase.Falling);
+}
+
+async function dropBlock(game) {
+  const before = await probe(game);
+  await hold(game, ['ArrowDown']);
+  return waitFor(game, 'the dropped block in the well and the next one falling',
+    (p) => p.gemsInWell >= before.gemsInWell + 4 && p.phase === Phase.Falling);
+}
+
+// Mean spread between the strongest and weakest colour channel over the
+// preview box, where the next block's four gems stand.
+function previewColourfulness(shot) {
+  let sum = 0, count = 0;
+  for (let y = 135; y < 199; y++) {
+    for (let x = 500; x < 564; x++) {
+      const p = shot.pixels[y * shot.width + x];
+      const r = p >> 16, g = (p >> 8) & 255, b = p & 255;
+      sum += Math.max(r, g, b) - Math.min(r, g, b);
+      count++;
+    }
+  }
+  return sum / count;
+}
+
+test('S starts, the arrows move and drop, X turns clockwise, Y and Z anticlockwise', async () => {
+  const game = await openGame();
+  try {
+    let p = await startGame(game);
+    const x = p.blockTargetX;
+    p = await hold(game, ['ArrowLeft']);
+    p = await waitFor(game, 'a move left', (q) => q.blockX === x - 32);
+    assert.strictEqual(p.blockTargetX, x - 32);
+    await hold(game, ['ArrowRight']);
+    await hold(game, ['ArrowRight']);
+    await waitFor(game, 'two moves right', (q) => q.blockX === x + 32 && q.blockTargetX === x + 32);
+
+    for (const [key, turn] of [['KeyX', turnedClockwise], ['KeyY', turnedAnticlockwise],
+                               ['KeyZ', turnedAnticlockwise]]) {
+      const before = gems(await probe(game));
+      await hold(game, [key]);
+      p = await probe(game);
+      assert.strictEqual(p.blockGems, turn(before), `${key} turns the gems`);
+    }
+    // The Up arrow does nothing.
+    const before = await probe(game);
+    await hold(game, ['ArrowUp']);
+    p = await probe(game);
+    assert.strictEqual(p.blockGems, before.blockGems);
+    assert.strictEqual(p.blockTargetX, before.blockTargetX);
+
+    p = await dropBlock(game);
+    assert.strictEqual(p.gemsInWell, 4);
+    assert.deepStrictEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
+test('P pauses with the grey picture and ends the pause', async () => {
+  const game = await openGame();
+  try {
+    await startGame(game);
+    const playing = previewColourfulness(await canvasFrame(game));
+    let p = await hold(game, ['KeyP']);
+    assert.strictEqual(p.paused, 1);
+    const held = p.blockY;
+    await waitFor(game, 'ten paused frames', (q) => q.framesShown >= p.framesShown + 10);
+    const paused = previewColourfulness(await canvasFrame(game));
+    assert.ok(paused < playing / 2, `grey gems: colourfulness ${paused} against ${playing}`);
+    // Nothing moves while paused, the keys included.
+    await hold(game, ['ArrowLeft']);
+    p = await probe(game);
+    assert.strictEqual(p.blockY, held);
+    assert.strictEqual(p.paused, 1);
+    p = await hold(game, ['KeyP']);
+    assert.strictEqual(p.paused, 0);
+    await waitFor(game, 'the block to fall on', (q) => q.blockY > held);
+    const again = previewColourfulness(await canvasFrame(game));
+    assert.ok(again > playing * 0.9, `colours back: ${again} against ${playing}`);
+  } finally {
+    await game.close();
+  }
+});
+
+test('M switches the sound off and on: no sound starts while it is off', async () => {
+  const game = await openGame();
+  try {
+    await startGame(game);
+    let p = await dropBlock(game);
+    await waitFor(game, 'a sound of the landing', (q) => q.soundsStarted > 0);
+    p = await hold(game, ['KeyM']);
+    assert.strictEqual(p.soundOn, 0);
+    const silent = await probe(game);
+    p = await dropBlock(game);
+    assert.strictEqual(p.soundsStarted, silent.soundsStarted);
+    assert.strictEqual(p.soundsAsked, silent.soundsAsked);
+    p = await hold(game, ['KeyM']);
+    assert.strictEqual(p.soundOn, 1);
+    const before = p.soundsStarted;
+    await dropBlock(game);
+    await waitFor(game, 'sounds again', (q) => q.soundsStarted > before);
+  } finally {
+    await game.close();
+  }
+});
+
+test('left Alt with B goes back to the title with an empty well; right Alt does not', async () => {
+  const game = await openGame();
+  try {
+    await startGame(game);
+    await dropBlock(game);
+    let p = await hold(game, ['AltRight', 'KeyB']);
+    assert.strictEqual(p.phase, Phase.Falling);
+    p = await hold(game, ['AltLeft', 'KeyB']);
+    p = await waitFor(game, 'the title', (q) => q.phase === Phase.Title);
+    assert.strictEqual(p.gemsInWell, 0);
+    assert.strictEqual(p.score, 0);
+    assert.strictEqual(p.blockGems, '0,0,0,0');
+    assert.strictEqual(p.nextGems, '0,0,0,0');
+  } finally {
+    await game.close();
+  }
+});
+
+test('the browser does not act on the game\'s keys, and keeps its own shortcuts', async () => {
+  const game = await openGame();
+  try {
+    await waitFor(game, 'a frame', (p) => p.framesShown > 0);
+    await game.page.evaluate(() => {
+      window.keysLeftToTheBrowser = [];
+      window.addEventListener('keydown', (e) => {
+        if (!e.defaultPrevented) window.keysLeftToTheBrowser.push(e.code + (e.ctrlKey ? '+ctrl' : ''));
+      });
+    });
+    const gameKeys = ['ArrowDown', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'Space', 'Enter', 'KeyX',
+                      'KeyY', 'KeyZ', 'KeyS', 'KeyP', 'KeyM', 'AltLeft', 'KeyF', 'KeyB', 'KeyQ'];
+    for (const key of gameKeys) await game.page.keyboard.press(key);
+    await game.page.keyboard.press('KeyA');
+    await game.page.keyboard.down('ControlLeft');
+    await game.page.keyboard.press('KeyS');
+    await game.page.keyboard.up('ControlLeft');
+    const left = await game.page.evaluate(() => window.keysLeftToTheBrowser);
+    assert.deepStrictEqual(left, ['KeyA', 'ControlLeft+ctrl', 'KeyS+ctrl']);
+  } finally {
+    await game.close();
+  }
+});

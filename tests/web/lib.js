@@ -1,0 +1,148 @@
+// Shared steps of the page's tests: Chromium started headless with a fresh
+// profile, the page opened from disk (or a given address), its console and
+// dialogs recorded, its read-only probe polled. Every wait polls a condition
+// against a generous deadline.
+'use strict';
+
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const pagePath = process.env.GLINTFALL_WEB_PAGE;
+if (!pagePath) {
+  throw new Error('GLINTFALL_WEB_PAGE must name the built page');
+}
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// Phases of the turn cycle.
+const Phase = { Title: 0, NewGame: 3, Entering: 4, Falling: 5, Dropping: 10, LockDelay: 11 };
+
+function chromiumArgs(autoplay) {
+  const args = [
+    '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  ];
+  if (autoplay) args.push('--autoplay-policy=no-user-gesture-required');
+  return args;
+}
+
+// Headless itself is puppeteer's to add.
+// Opens the page. options: viewport, url, autoplay (default true),
+// beforeLoad (a function run in the page before its own script).
+async function openGame(options = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'glintfall-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    args: chromiumArgs(options.autoplay !== false),
+    defaultViewport: options.viewport || { width: 1024, height: 768 },
+  });
+  const page = await browser.newPage();
+  const game = {
+    browser, page, profile,
+    errors: [],
+    dialogs: [],
+    // Answers for confirm dialogs in turn: true is Yes; No when none is left.
+    answers: [],
+    async close() {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      game.errors.push(`${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => game.errors.push(`page error: ${error.message}`));
+  page.on('dialog', async (dialog) => {
+    game.dialogs.push({ type: dialog.type(), message: dialog.message() });
+    if (dialog.type() === 'confirm' && !game.answers.shift()) {
+      await dialog.dismiss();
+    } else {
+      await dialog.accept();
+    }
+  });
+  if (options.beforeLoad) await page.evaluateOnNewDocument(options.beforeLoad);
+  await page.goto(options.url || 'file://' + pagePath);
+  return game;
+}
+
+function probe(game) {
+  return game.page.evaluate(() => window.glintfallProbe());
+}
+
+// Polls the probe until `condition` holds for it; returns that probe.
+async function waitFor(game, what, condition, seconds = 15) {
+  const deadline = Date.now() + seconds * 1000;
+  let last = null;
+  for (;;) {
+    last = await probe(game);
+    if (condition(last)) return last;
+    if (Date.now() > deadline) {
+      throw new Error(`timed out waiting for ${what}; last probe ${JSON.stringify(last)}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 15));
+  }
+}
+
+// Polls a condition evaluated in the page.
+async function waitInPage(game, what, fn, arg, seconds = 15) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await game.page.evaluate(fn, arg);
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 15));
+  }
+}
+
+// The game reads the keys once a frame: a key is held until the game has
+// shown three more frames (about 50 ms), so that at least two of them saw it
+// down; short enough that a held arrow does not move the block twice.
+async function hold(game, keys) {
+  const before = await probe(game);
+  for (const key of keys) await game.page.keyboard.down(key);
+  await waitFor(game, `three frames with ${keys.join('+')} down`,
+    (p) => p.framesShown >= before.framesShown + 3);
+  for (const key of [...keys].reverse()) await game.page.keyboard.up(key);
+  return waitFor(game, 'a frame after the release',
+    (p) => p.framesShown >= before.framesShown + 5);
+}
+
+// Resolves after the page's display has refreshed `count` times: the time
+// in which a running game would have shown about as many frames.
+function displayRefreshes(game, count) {
+  return game.page.evaluate((n) => new Promise((resolve) => {
+    let seen = 0;
+    const refreshed = () => (++seen >= n ? resolve() : requestAnimationFrame(refreshed));
+    requestAnimationFrame(refreshed);
+  }), count);
+}
+
+// The canvas as 0xRRGGBB numbers, with the number of frames shown so far,
+// read together in one turn of the page's script.
+async function canvasFrame(game) {
+  const shot = await game.page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return { frames: window.glintfallProbe().framesShown, width: canvas.width,
+             height: canvas.height, rgba: btoa(binary) };
+  });
+  const rgba = Buffer.from(shot.rgba, 'base64');
+  const pixels = new Uint32Array(shot.width * shot.height);
+  for (let i = 0; i < pixels.length; i++) {
+    pixels[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+  }
+  return { frames: shot.frames, width: shot.width, height: shot.height, pixels };
+}
+
+module.exports = {
+  Phase, openGame, probe, waitFor, waitInPage, hold, displayRefreshes, canvasFrame, pagePath,
+};
