@@ -6,6 +6,7 @@
 #include "app/menu.h"
 #include "app/shutdown.h"
 #include "game/state.h"
+#include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "platform/window.h"
@@ -40,6 +41,7 @@ void startUp() {
     // Without sound or keyboard the game still runs: silent, or idle.
     platform::initSound();
     platform::initKeyboard();
+    platform::initGamepads();
     openDisplay();
     present::loadSceneSprites();
     present::loadDigitSprites();

@@ -22,6 +22,7 @@ constexpr int32_t PadButtons = 8;
 // The left stick: -32768 .. 32767, right and down positive.
 constexpr int32_t PadStickX = 0;
 constexpr int32_t PadStickY = 1;
+constexpr int32_t PadAxes = 2;
 
 void initGamepads();
 // One snapshot of every pad connected now; pads come and go between reads.

@@ -43,7 +43,7 @@ TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
     EXPECT_EQ(windowedMode, 1);
     EXPECT_EQ(lastFrameMark, 0u);
     EXPECT_EQ(callsFrom(0),
-              (std::vector<std::string>{"initGraphics", "initSound", "initKeyboard",
+              (std::vector<std::string>{"initGraphics", "initSound", "initKeyboard", "initGamepads",
                                         "examineDesktops", "openWindow", "createMenu",
                                         "setMenuCheckMark", "setMenuCheckMark", "resizeWindow"}));
     EXPECT_FALSE(fake::platform.soundsLoaded.empty());
