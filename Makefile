@@ -5,18 +5,22 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test sanitize bench assets format clean
+.PHONY: all deps configure build run test sanitize bench assets format clean
 
 all: build
 
 deps:
 	@./scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone: no tests, no benchmarks.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target glintfall
 	./$(BUILD)/app/glintfall
 
 test: build

@@ -3,6 +3,7 @@
 #include "app/menu.h"
 #include "app/shutdown.h"
 #include "app/start_up.h"
+#include "draw/back_buffer.h"
 #include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
@@ -26,10 +27,11 @@ static void requireDesktopSize() {
 
 static void openWindowAndScreen(int32_t style) {
     using platform::KeepPosition;
-    platform::openWindow(MainWindow, KeepPosition, KeepPosition, platform::ScreenWidth,
-                         platform::ScreenHeight, windowTitle, style);
-    platform::openScreenInWindow(platform::windowHandle(MainWindow), 0, 0, platform::ScreenWidth,
-                                 platform::ScreenHeight, 1, 0, 0);
+    platform::openWindow(MainWindow, KeepPosition, KeepPosition, draw::ScreenWidth,
+                         draw::ScreenHeight, windowTitle, style);
+    platform::openScreenInWindow(platform::windowHandle(MainWindow), 0, 0, draw::ScreenWidth,
+                                 draw::ScreenHeight, 1, 0, 0);
+    draw::openScreen();
 }
 
 static void openFullDesktop() {
@@ -46,8 +48,7 @@ static void openWindowed() {
         buildMenu();
     }
     platform::resizeWindow(MainWindow, platform::KeepPosition, platform::KeepPosition,
-                           platform::ScreenWidth,
-                           platform::menuBarHeight() + platform::ScreenHeight);
+                           draw::ScreenWidth, platform::menuBarHeight() + draw::ScreenHeight);
 }
 
 void openDisplay() {

@@ -4,13 +4,20 @@
 #include "app/frame_pacing.h"
 #include "app/menu.h"
 #include "app/window_events.h"
+#include "draw/back_buffer.h"
 #include "game/cascade.h"
 #include "game/state.h"
 #include "game/turn.h"
+#include "platform/clock.h"
+#include "platform/screen.h"
+#include "platform/window.h"
 #include "present/compose.h"
 #include "present/sound_cues.h"
 
 namespace app {
+
+// The pace of the picture while the platform holds the game still.
+constexpr uint32_t HeldFramePeriod = 16;
 
 void runFrame() {
     handleWindowEvent();
@@ -22,12 +29,32 @@ void runFrame() {
     game::countUpScore();
     present::composeFrame();
     present::playSoundCue();
+}
+
+void presentFrame() {
+    platform::stageScreen(draw::backBuffer);
+    platform::flipScreen();
+}
+
+// lastFrameMark is left alone, so the first frame afterwards waits only for
+// its one obligatory sleep, as after any stall.
+static void holdFrame() {
+    platform::sleepMilliseconds(HeldFramePeriod);
+    platform::flipScreen();
+}
+
+void runPacedFrame() {
+    if (platform::windowHeld() != 0) {
+        holdFrame();
+        return;
+    }
+    runFrame();
     waitFrame(FrameRate);
 }
 
 void runFrameLoop() {
     for (;;) {
-        runFrame();
+        runPacedFrame();
     }
 }
 

@@ -1,12 +1,20 @@
-// The one loop of the program: each pass is one frame.
+// One frame of the game, and the desktop host's loop around it. A host that
+// owns its loop (a web page's display callback) calls runFrame and
+// presentFrame itself.
 #pragma once
 
 namespace app {
 
-// Input, the rules' step, the score count-up, the picture, the sound and the
-// paced flip, in this order.
+// Input, the rules' step, the score count-up, the picture and the sound cue,
+// in this order; waits for nothing and shows nothing.
 void runFrame();
-// Runs frames until something ends the program.
+// Shows the picture that runFrame composed.
+void presentFrame();
+// One pass of the desktop host: a frame, the wait and the flip. While the
+// platform holds the game still (an open drop-down menu), no frame runs and
+// only the picture is kept on the screen.
+void runPacedFrame();
+// Paced frames until something ends the program.
 [[noreturn]] void runFrameLoop();
 
 } // namespace app

@@ -1,11 +1,9 @@
 #include "app/start_up.h"
 
-#include "app/controls.h"
 #include "app/display.h"
-#include "app/frame_pacing.h"
-#include "app/menu.h"
 #include "app/shutdown.h"
-#include "game/state.h"
+#include "app/window_icon.h"
+#include "app/window_title.h"
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -27,17 +25,14 @@ static void initGraphicsOrExit() {
     shutdownAndExit();
 }
 
+// Every record of the game, the grids and the particle list among them, is
+// declared once with its start value, so the state needs no step of its own
+// here; the rotation table is filled from its built-in data.
 void startUp() {
-    windowTitle = "Glintfall v0.11f2 (061222)";
-    game::startUpState();
-    windowedMode = 1;
-    lastFrameMark = 0;
-    CommandLatches = {};
-    pauseMarkShown = 0;
+    windowTitle = WindowTitle;
     present::fillRotationOffsetTable();
-    // The grids and the particle list are static records of the rules, so
-    // their start-up values above are all that creating them takes.
     initGraphicsOrExit();
+    handWindowIcon();
     // Without sound or keyboard the game still runs: silent, or idle.
     platform::initSound();
     platform::initKeyboard();

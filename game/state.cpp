@@ -8,31 +8,40 @@
 
 namespace game {
 
-int32_t WellGrid[WellColumns][WellRows + 1];
-int32_t MatchMarks[WellColumns][WellRows];
-int32_t SlideOffsets[WellColumns][WellRows];
+// Every record is declared once, here, with the value it has when the program
+// starts: an empty well on its floor, the title phase, level 1, sound on.
+static_assert(WellColumns == 12 && WellRows == 12, "one column below per well column");
+#define EMPTY_COLUMN                                                                               \
+    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Floor }
+int32_t WellGrid[WellColumns][WellRows + 1] = {
+    EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN,
+    EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN,
+};
+#undef EMPTY_COLUMN
+int32_t MatchMarks[WellColumns][WellRows] = {};
+int32_t SlideOffsets[WellColumns][WellRows] = {};
 
-FallingBlockRecord FallingBlock;
-NextBlockRecord NextBlock;
-ControlLatchRecord ControlLatches;
+FallingBlockRecord FallingBlock = {Empty, Empty, Empty, Empty, previewX, 0, previewY, 0.0f};
+NextBlockRecord NextBlock = {Empty, Empty, Empty, Empty};
+ControlLatchRecord ControlLatches = {KeyUp, KeyUp, KeyUp, KeyUp, KeyUp, KeyUp, KeyUp};
 
-int32_t GamePhase;
-int32_t SoundCue;
+int32_t GamePhase = Title;
+int32_t SoundCue = CueNone;
 
-int32_t score;
-int32_t pendingScore;
-int32_t hiScore;
-int32_t gemsCleared;
-int32_t level;
-int32_t levelProgress;
-int32_t chainCount;
-int32_t clearPoints;
-int32_t lockTimer;
-int32_t busy;
-int32_t rotationFrames;
-int32_t rotationColumn;
-int32_t paused;
-int32_t soundOn;
+int32_t score = 0;
+int32_t pendingScore = 0;
+int32_t hiScore = 0;
+int32_t gemsCleared = 0;
+int32_t level = 1;
+int32_t levelProgress = 0;
+int32_t chainCount = 0;
+int32_t clearPoints = 0;
+int32_t lockTimer = 0;
+int32_t busy = 0;
+int32_t rotationFrames = 0;
+int32_t rotationColumn = 0;
+int32_t paused = 0;
+int32_t soundOn = 1;
 
 static void emptyWell() {
     for (int32_t col = 0; col < WellColumns; ++col) {
@@ -43,32 +52,6 @@ static void emptyWell() {
         }
         WellGrid[col][FloorRow] = Floor;
     }
-}
-
-void startUpState() {
-    score = 0;
-    pendingScore = 0;
-    hiScore = 0;
-    gemsCleared = 0;
-    level = 1;
-    levelProgress = 0;
-    chainCount = 0;
-    clearPoints = 0;
-    lockTimer = 0;
-    busy = 0;
-    rotationFrames = 0;
-    rotationColumn = 0;
-    paused = 0;
-    soundOn = 1;
-    GamePhase = Title;
-    ControlLatches = ControlLatchRecord{};
-    SoundCue = CueNone;
-    FallingBlock = FallingBlockRecord{};
-    FallingBlock.x = previewX;
-    FallingBlock.y = previewY;
-    NextBlock = NextBlockRecord{};
-    emptyWell();
-    clearParticles();
 }
 
 // Points still being counted belong to the game that earned them: they reach

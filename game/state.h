@@ -106,9 +106,6 @@ extern int32_t rotationColumn;
 extern int32_t paused;
 extern int32_t soundOn;
 
-// Gives every record its start-up value.
-void startUpState();
-
 void newGameReset();
 void resetBlockPosition();
 void emptyFallingBlock();

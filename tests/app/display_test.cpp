@@ -36,15 +36,15 @@ std::vector<std::string> callsFrom(size_t first) {
 
 TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
     fake::reset();
-    app::lastFrameMark = 1234;
-    app::windowedMode = 0;
+    restoreShellStartState();
     startUp();
     EXPECT_EQ(std::string(windowTitle), GameTitle);
     EXPECT_EQ(windowedMode, 1);
     EXPECT_EQ(lastFrameMark, 0u);
     EXPECT_EQ(callsFrom(0),
-              (std::vector<std::string>{"initGraphics", "initSound", "initKeyboard", "initGamepads",
-                                        "examineDesktops", "openWindow", "createMenu",
+              (std::vector<std::string>{"initGraphics", "setWindowIcon", "initSound",
+                                        "initKeyboard", "initGamepads", "examineDesktops",
+                                        "openWindow", "openScreenInWindow", "createMenu",
                                         "setMenuCheckMark", "setMenuCheckMark", "resizeWindow"}));
     EXPECT_FALSE(fake::platform.soundsLoaded.empty());
     EXPECT_EQ(game::GamePhase, game::Title);
@@ -161,6 +161,7 @@ TEST_F(Display, ExactlyEightHundredBySixHundredIsAcceptedAtASwitch) {
 
 TEST(StartUpSize, ExactlyEightHundredBySixHundredIsAccepted) {
     fake::reset();
+    restoreShellStartState();
     fake::platform.desktopWidth = 800;
     fake::platform.desktopHeight = 600;
     startUp();
@@ -187,6 +188,7 @@ class DesktopDeathTest : public ::testing::TestWithParam<Desktop> {};
 
 TEST_P(DesktopDeathTest, AtStartTheMessageIsAllThatIsShown) {
     fake::reset();
+    restoreShellStartState();
     fake::platform.desktopWidth = GetParam().width;
     fake::platform.desktopHeight = GetParam().height;
     EXPECT_EXIT(
@@ -200,6 +202,7 @@ TEST_P(DesktopDeathTest, AtStartTheMessageIsAllThatIsShown) {
 
 TEST_P(DesktopDeathTest, AtASwitchTheProgramEndsWithTheMessage) {
     fake::reset();
+    restoreShellStartState();
     startUp();
     fake::platform.desktopWidth = GetParam().width;
     fake::platform.desktopHeight = GetParam().height;
@@ -218,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DesktopDeathTest, ::testing::ValuesIn(tooSmall),
 
 TEST(GraphicsDeathTest, FailureShowsTheMessageAndEndsWithCodeZero) {
     fake::reset();
+    restoreShellStartState();
     fake::platform.graphicsWorks = false;
     EXPECT_EXIT(
         {

@@ -1,5 +1,7 @@
-// One pass of the frame loop: input, the rules' step, the count-up, the
-// picture, the sound cue and the paced flip, each once.
+// One frame of the game and the hosts around it: the frame runs every step
+// once and shows nothing; presenting hands the composed picture over and
+// shows it; the desktop host paces and flips, and stands still while the
+// platform holds the game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +10,8 @@
 #include "app/frame_loop.h"
 #include "app/frame_pacing.h"
 #include "app/start_up.h"
+#include "draw/back_buffer.h"
 #include "game/state.h"
-#include "platform/back_buffer.h"
-#include "platform/screen.h"
 #include "present/compose.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/fake/fake_platform.h"
@@ -21,14 +22,42 @@ using namespace shell_test;
 
 class FrameLoop : public ShellTest {};
 
-TEST_F(FrameLoop, AFrameRunsEveryStepOnce) {
+TEST_F(FrameLoop, AFrameRunsEveryStepOnceAndShowsNothing) {
     game::SoundCue = game::CueMatch;
     game::pendingScore = 5;
-    frame();
+    app::runFrame();
     EXPECT_EQ(game::score, 1);
     EXPECT_EQ(game::hiScore, 1);
     EXPECT_EQ(fake::platform.soundsPlayed, (std::vector<int32_t>{20}));
     EXPECT_EQ(game::SoundCue, game::CueNone);
+    EXPECT_EQ(fake::count("stageScreen"), 0);
+    EXPECT_EQ(fake::count("flipScreen"), 0);
+    EXPECT_TRUE(fake::platform.sleeps.empty());
+}
+
+TEST_F(FrameLoop, PresentingShowsThePictureTheFrameComposed) {
+    app::runFrame();
+    app::presentFrame();
+    ASSERT_EQ(fake::platform.shown.size(), fake::PictureSize);
+    EXPECT_TRUE(
+        std::equal(fake::platform.shown.begin(), fake::platform.shown.end(), draw::backBuffer));
+    int32_t coloured = 0;
+    for (uint32_t pixel : fake::platform.shown) {
+        coloured += pixel != 0 ? 1 : 0;
+    }
+    EXPECT_GT(coloured, 640 * 480 / 2);
+}
+
+TEST_F(FrameLoop, TheDesktopHostStagesBeforeTheWaitAndMarksAfterTheFlip) {
+    game::pendingScore = 5;
+    frame();
+    EXPECT_EQ(game::score, 1);
+    const std::vector<std::string>& calls = fake::platform.calls;
+    const auto staged = std::find(calls.begin(), calls.end(), "stageScreen");
+    const auto flipped = std::find(calls.begin(), calls.end(), "flipScreen");
+    ASSERT_NE(staged, calls.end());
+    ASSERT_NE(flipped, calls.end());
+    EXPECT_LT(staged, flipped);
     EXPECT_EQ(fake::count("flipScreen"), 1);
     EXPECT_FALSE(fake::platform.sleeps.empty());
     EXPECT_EQ(app::lastFrameMark, fake::platform.flipTimes.back());
@@ -40,20 +69,30 @@ TEST_F(FrameLoop, TheFirstFrameAfterStartUpSleepsOnlyOnce) {
     EXPECT_EQ(fake::platform.sleeps.size(), 1u);
 }
 
-TEST_F(FrameLoop, AFrameIsComposedOnTheBackBuffer) {
-    platform::clearScreen(0);
+// As under a system's menu loop: the picture stays, the game stands still,
+// and the first frame afterwards waits only for its one sleep.
+TEST_F(FrameLoop, WhileThePlatformHoldsTheGameNoFrameRuns) {
     frame();
-    int32_t coloured = 0;
-    for (int32_t y = 0; y < 480; y += 16) {
-        for (int32_t x = 0; x < 640; x += 16) {
-            coloured += platform::readPixel(x, y) != 0 ? 1 : 0;
-        }
+    game::pendingScore = 5;
+    const uint32_t mark = app::lastFrameMark;
+    fake::platform.held = 1;
+    for (int32_t i = 0; i < 10; ++i) {
+        frame();
     }
-    EXPECT_GT(coloured, 1000);
+    EXPECT_EQ(game::score, 0);
+    EXPECT_EQ(fake::count("flipScreen"), 11);
+    EXPECT_EQ(fake::count("stageScreen"), 1);
+    EXPECT_EQ(app::lastFrameMark, mark);
+    fake::platform.held = 0;
+    fake::platform.sleeps.clear();
+    frame();
+    EXPECT_EQ(game::score, 1);
+    EXPECT_EQ(fake::platform.sleeps.size(), 1u);
 }
 
 TEST(StartUpTable, RotationOffsetsAreFilledAtStartUp) {
     fake::reset();
+    restoreShellStartState();
     for (auto& frameRow : present::RotationOffsetTable) {
         std::fill(std::begin(frameRow), std::end(frameRow), 0);
     }
@@ -64,6 +103,23 @@ TEST(StartUpTable, RotationOffsetsAreFilledAtStartUp) {
                                                       [](int32_t v) { return v != 0; }));
     }
     EXPECT_GT(nonZero, 0);
+}
+
+TEST(StartUpIcon, TheIconIsHandedOverWithItsKeyColourTransparent) {
+    fake::reset();
+    restoreShellStartState();
+    app::startUp();
+    ASSERT_EQ(fake::platform.iconWidth, 32);
+    ASSERT_EQ(fake::platform.iconHeight, 32);
+    const auto transparent = std::count_if(fake::platform.icon.begin(), fake::platform.icon.end(),
+                                           [](uint32_t p) { return p >> 24 == 0; });
+    const auto opaque = std::count_if(fake::platform.icon.begin(), fake::platform.icon.end(),
+                                      [](uint32_t p) { return p >> 24 == 0xFF; });
+    EXPECT_GT(transparent, 0);
+    EXPECT_GT(opaque, 32 * 32 / 4);
+    EXPECT_EQ(transparent + opaque, 32 * 32);
+    EXPECT_TRUE(std::none_of(fake::platform.icon.begin(), fake::platform.icon.end(),
+                             [](uint32_t p) { return p == 0x00FF00FFu; }));
 }
 
 } // namespace

@@ -3,29 +3,65 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/controls.h"
+#include "app/display.h"
 #include "app/frame_loop.h"
+#include "app/frame_pacing.h"
 #include "app/menu.h"
 #include "app/start_up.h"
+#include "draw/back_buffer.h"
+#include "draw/sprites.h"
 #include "game/random.h"
 #include "game/state.h"
-#include "platform/back_buffer.h"
 #include "platform/window.h"
+#include "present/compose.h"
 #include "tests/fake/fake_platform.h"
+#include "tests/support/rules_start_state.h"
 
 namespace shell_test {
 
-// The sprites of the last game started stay until the screen is closed.
-class CloseScreenAtTheEnd : public ::testing::Environment {
-  public:
-    void TearDown() override { platform::closeScreen(); }
+namespace {
+
+// The shell's own records as the program starts with them, copied before
+// any test runs, so that every test starts the game as a new process would.
+struct ShellRecords {
+    int32_t windowedMode = app::windowedMode;
+    uint32_t lastFrameMark = app::lastFrameMark;
+    app::CommandLatchRecord commandLatches = app::CommandLatches;
+    int32_t pauseMarkShown = app::pauseMarkShown;
+    float skyScroll = present::skyScroll;
 };
 
-const ::testing::Environment* const closeScreenAtTheEnd =
-    ::testing::AddGlobalTestEnvironment(new CloseScreenAtTheEnd);
+const ShellRecords startState;
+
+} // namespace
+
+void restoreShellStartState() {
+    test_support::restoreRulesStartState();
+    app::windowedMode = startState.windowedMode;
+    app::lastFrameMark = startState.lastFrameMark;
+    app::CommandLatches = startState.commandLatches;
+    app::pauseMarkShown = startState.pauseMarkShown;
+    present::skyScroll = startState.skyScroll;
+}
+
+namespace {
+
+// The sprites of the last game started stay until the screen is closed.
+class DiscardSpritesAtTheEnd : public ::testing::Environment {
+  public:
+    void TearDown() override { draw::discardSprites(); }
+};
+
+const ::testing::Environment* const discardSpritesAtTheEnd =
+    ::testing::AddGlobalTestEnvironment(new DiscardSpritesAtTheEnd);
+
+} // namespace
 
 void ShellTest::SetUp() {
     fake::reset();
     fake::platform.now = 100000;
+    restoreShellStartState();
     game::seedRandom(7);
     app::startUp();
 }
@@ -51,7 +87,7 @@ void choose(int32_t command) {
 }
 
 void frame() {
-    app::runFrame();
+    app::runPacedFrame();
 }
 
 void frames(int32_t count) {

@@ -8,10 +8,16 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/window_title.h"
+
 namespace shell_test {
 
 // The title of the window and of the quit question.
-inline const char* const GameTitle = "Glintfall v0.11f2 (061222)";
+inline const char* const GameTitle = app::WindowTitle;
+
+// Every record of the rules and the shell back to its start value, as in a
+// new process.
+void restoreShellStartState();
 
 // Starts the game on a fresh recording platform with a large desktop.
 class ShellTest : public ::testing::Test {

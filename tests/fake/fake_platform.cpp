@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/back_buffer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/keyboard.h"
@@ -105,11 +104,19 @@ int32_t showMessage(const char* title, const char* text, int32_t buttons) {
     return answer;
 }
 
-// Like the real one, closes the screen with every sprite: the picture layer
-// is real in tests.
+void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
+    record("setWindowIcon");
+    fake::platform.icon.assign(pixels, pixels + int64_t{width} * height);
+    fake::platform.iconWidth = width;
+    fake::platform.iconHeight = height;
+}
+
+int32_t windowHeld() {
+    return fake::platform.held;
+}
+
 void releasePlatform() {
     record("releasePlatform");
-    closeScreen();
 }
 
 bool createMenu(int32_t, WindowHandle) {
@@ -185,8 +192,21 @@ void sleepMilliseconds(uint32_t ms) {
     fake::platform.now += ms;
 }
 
+void openScreenInWindow(WindowHandle handle, int32_t x, int32_t y, int32_t width, int32_t height,
+                        int32_t autoStretch, int32_t rightOffset, int32_t bottomOffset) {
+    record("openScreenInWindow");
+    fake::platform.screens.push_back(
+        {handle, x, y, width, height, autoStretch, rightOffset, bottomOffset});
+}
+
+void stageScreen(const uint32_t* picture) {
+    record("stageScreen");
+    fake::platform.staged.assign(picture, picture + fake::PictureSize);
+}
+
 void flipScreen() {
     record("flipScreen");
+    fake::platform.shown = fake::platform.staged;
     fake::platform.now += fake::platform.workPerFlip;
     fake::platform.flipTimes.push_back(fake::platform.now);
 }
@@ -195,8 +215,9 @@ void initSound() {
     record("initSound");
 }
 
-void loadSoundImage(int32_t number, const uint8_t*, size_t) {
+void loadSound(int32_t number, const SoundSamples& samples) {
     fake::platform.soundsLoaded.push_back(number);
+    fake::platform.soundRates.push_back(samples.sampleRate);
 }
 
 void playSound(int32_t number) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -41,6 +42,13 @@ struct Message {
     int32_t buttons;
 };
 
+struct Screen {
+    void* handle;
+    int32_t x, y, width, height, autoStretch, rightOffset, bottomOffset;
+};
+
+constexpr size_t PictureSize = 640 * 480;
+
 struct Event {
     int32_t code;
     int32_t item;
@@ -64,6 +72,7 @@ struct State {
     bool menuFails = false;
     uint32_t now = 0;         // the millisecond clock
     uint32_t workPerFlip = 0; // milliseconds a flip takes
+    int32_t held = 0;         // the platform holds the game still (a drop-down)
 
     // Recorded outputs.
     std::vector<std::string> calls; // every operation's name, in call order
@@ -73,7 +82,13 @@ struct State {
     std::vector<MenuEntry> menu; // the menu bar shown now
     bool menuAttached = false;
     std::vector<Message> messages;
+    std::vector<Screen> screens;
+    std::vector<uint32_t> staged; // the picture handed over last
+    std::vector<uint32_t> shown;  // the picture on the screen
+    std::vector<uint32_t> icon;
+    int32_t iconWidth = 0, iconHeight = 0;
     std::vector<int32_t> soundsLoaded;
+    std::vector<int32_t> soundRates;
     std::vector<int32_t> soundsPlayed;
     std::vector<uint32_t> sleeps;
     std::vector<uint32_t> flipTimes;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 
+#include "tests/support/rules_start_state.h"
 #include "tests/game/rules_fixture.h"
 
 namespace rules_test {
@@ -102,7 +103,7 @@ void checkWell() {
 }
 
 void play(uint32_t seed, int64_t frameCount) {
-    startUpState();
+    test_support::restoreRulesStartState();
     seedRandom(seed);
     Driver driver(seed);
     for (int64_t f = 0; f < frameCount; ++f) {

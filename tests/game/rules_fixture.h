@@ -12,6 +12,7 @@
 #include "game/random.h"
 #include "game/state.h"
 #include "game/turn.h"
+#include "tests/support/rules_start_state.h"
 
 namespace rules_test {
 
@@ -55,7 +56,7 @@ inline void putBlock(int x, int y, int tl = 1, int tr = 2, int br = 3, int bl = 
 class Rules : public ::testing::Test {
   protected:
     void SetUp() override {
-        startUpState();
+        test_support::restoreRulesStartState();
         seedRandom(12345);
     }
 };

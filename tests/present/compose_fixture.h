@@ -9,6 +9,7 @@
 #include "game/state.h"
 #include "platform/back_buffer.h"
 #include "present/compose.h"
+#include "tests/support/rules_start_state.h"
 #include "tests/present/frame_reading.h"
 #include "tests/present/test_sprites.h"
 
@@ -17,7 +18,7 @@ namespace present_test {
 class ComposedFrame : public ::testing::Test {
   protected:
     void SetUp() override {
-        game::startUpState();
+        test_support::restoreRulesStartState();
         game::seedRandom(4711);
         present::skyScroll = 0.0f;
         present::fillRotationOffsetTable();

@@ -60,7 +60,7 @@ void fillWell() {
 }
 
 void startGame() {
-    game::startUpState();
+    test_support::restoreRulesStartState();
     fillWell();
     game::NextBlock = game::NextBlockRecord{3, 1, 4, 2};
     game::hiScore = 48210;
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     present::fillRotationOffsetTable();
     game::seedRandom(1);
 
-    game::startUpState();
+    test_support::restoreRulesStartState();
     game::hiScore = 48210;
     present::skyScroll = 140.0f;
     present::composeFrame();

@@ -7,6 +7,7 @@
 #include "game/random.h"
 #include "game/state.h"
 #include "present/sound_cues.h"
+#include "tests/support/rules_start_state.h"
 #include "tests/fake/fake_platform.h"
 #include "tests/present/compose_fixture.h"
 
@@ -16,7 +17,7 @@ namespace {
 class SoundCues : public ::testing::Test {
   protected:
     void SetUp() override {
-        game::startUpState();
+        test_support::restoreRulesStartState();
         fake::reset();
         game::seedRandom(2024);
     }
