@@ -31,6 +31,9 @@ static const SDL_GameControllerAxis sdlAxes[PadAxes] = {
     SDL_CONTROLLER_AXIS_LEFTY,
 };
 
+// Without the subsystem there are no pads, and the game plays on the keys.
+// While window 1 lacks the focus SDL lets releases through but no presses,
+// as the keyboard reads every key up then.
 void initGamepads() {
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     gamepadsUp = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
