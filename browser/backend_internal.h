@@ -10,6 +10,8 @@ namespace platform {
 WindowHandle openWindowHandle();
 // Keys whose releases the page may not see (a message box took them).
 void forgetHeldKeys();
+// False from the page's losing the focus until it has it again.
+bool pageHasFocus();
 // Audio context and voices closed.
 void releaseSound();
 

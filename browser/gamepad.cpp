@@ -2,20 +2,25 @@
 
 #include <emscripten/html5.h>
 
-#include <array>
 #include <cmath>
 #include <cstring>
+
+#include "browser/backend_internal.h"
 
 namespace platform {
 
 namespace {
 
-struct Pad {
-    std::array<int32_t, PadButtons> buttons;
-    std::array<int32_t, 2> axes;
+// One pad per slot, kept by the browser's number for it, which stays the
+// same while the pad is connected.
+struct PadSlot {
+    bool used;
+    long browserIndex;
+    int32_t buttons[PadButtons];
+    int32_t axes[PadAxes];
 };
 
-std::array<Pad, MaxGamepads> pads{};
+PadSlot padSlots[MaxGamepads] = {};
 
 // The standard layout's button numbers for ours, in our order: south, east,
 // back, start, then the four directions of the cross.
@@ -28,55 +33,107 @@ int32_t axisValue(double value) {
 }
 
 // Only pads in the standard layout say which button is where.
-void readPad(const EmscriptenGamepadEvent& state) {
-    if (!state.connected || state.index < 0 || state.index >= MaxGamepads ||
-        std::strcmp(state.mapping, "standard") != 0) {
-        return;
+bool usable(const EmscriptenGamepadEvent& state) {
+    return state.connected && std::strcmp(state.mapping, "standard") == 0;
+}
+
+bool stillConnected(long browserIndex) {
+    EmscriptenGamepadEvent state;
+    return emscripten_get_gamepad_status(int(browserIndex), &state) == EMSCRIPTEN_RESULT_SUCCESS &&
+           usable(state);
+}
+
+void dropRemovedPads() {
+    for (PadSlot& slot : padSlots) {
+        if (slot.used && !stillConnected(slot.browserIndex)) {
+            slot = {};
+        }
     }
-    Pad& pad = pads[size_t(state.index)];
+}
+
+PadSlot* slotOf(long browserIndex) {
+    for (PadSlot& slot : padSlots) {
+        if (slot.used && slot.browserIndex == browserIndex) {
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
+// A new pad takes the lowest empty slot; with every slot taken it waits.
+PadSlot* slotFor(long browserIndex) {
+    PadSlot* slot = slotOf(browserIndex);
+    for (int32_t i = 0; slot == nullptr && i < MaxGamepads; ++i) {
+        if (!padSlots[i].used) {
+            slot = &padSlots[i];
+            *slot = {};
+            slot->used = true;
+            slot->browserIndex = browserIndex;
+        }
+    }
+    return slot;
+}
+
+// While the page lacks the focus no pad is pressed, as no key is.
+void takeSnapshot(PadSlot& slot, const EmscriptenGamepadEvent& state, bool focused) {
     for (int32_t b = 0; b < PadButtons; ++b) {
         const int source = standardButtons[b];
-        pad.buttons[size_t(b)] = source < state.numButtons && state.digitalButton[source] ? 1 : 0;
+        slot.buttons[b] =
+            focused && source < state.numButtons && state.digitalButton[source] ? 1 : 0;
     }
-    for (int32_t a = 0; a < 2; ++a) {
-        pad.axes[size_t(a)] = a < state.numAxes ? axisValue(state.axis[a]) : 0;
+    for (int32_t a = 0; a < PadAxes; ++a) {
+        slot.axes[a] = focused && a < state.numAxes ? axisValue(state.axis[a]) : 0;
     }
 }
 
 } // namespace
 
 void initGamepads() {
-    pads = {};
+    for (PadSlot& slot : padSlots) {
+        slot = {};
+    }
 }
 
-// A pad keeps its slot while connected: the slot is the browser's own
-// number for it, which it keeps until it is disconnected.
 void readGamepads() {
-    pads = {};
     if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) {
         return;
     }
+    dropRemovedPads();
+    const bool focused = pageHasFocus();
     const int count = emscripten_get_num_gamepads();
     for (int i = 0; i < count; ++i) {
         EmscriptenGamepadEvent state;
-        if (emscripten_get_gamepad_status(i, &state) == EMSCRIPTEN_RESULT_SUCCESS) {
-            readPad(state);
+        if (emscripten_get_gamepad_status(i, &state) != EMSCRIPTEN_RESULT_SUCCESS ||
+            !usable(state)) {
+            continue;
+        }
+        if (PadSlot* slot = slotFor(state.index)) {
+            takeSnapshot(*slot, state, focused);
         }
     }
 }
 
+static const PadSlot* connectedSlot(int32_t pad) {
+    if (pad < 0 || pad >= MaxGamepads || !padSlots[pad].used) {
+        return nullptr;
+    }
+    return &padSlots[pad];
+}
+
 int32_t gamepadButton(int32_t pad, int32_t button) {
-    if (pad < 0 || pad >= MaxGamepads || button < 0 || button >= PadButtons) {
+    const PadSlot* slot = connectedSlot(pad);
+    if (slot == nullptr || button < 0 || button >= PadButtons) {
         return 0;
     }
-    return pads[size_t(pad)].buttons[size_t(button)];
+    return slot->buttons[button];
 }
 
 int32_t gamepadAxis(int32_t pad, int32_t axis) {
-    if (pad < 0 || pad >= MaxGamepads || axis < 0 || axis > 1) {
+    const PadSlot* slot = connectedSlot(pad);
+    if (slot == nullptr || axis < 0 || axis >= PadAxes) {
         return 0;
     }
-    return pads[size_t(pad)].axes[size_t(axis)];
+    return slot->axes[axis];
 }
 
 } // namespace platform

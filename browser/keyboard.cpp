@@ -5,6 +5,8 @@
 #include <array>
 #include <cstring>
 
+#include "browser/backend_internal.h"
+
 namespace platform {
 
 namespace {
@@ -128,7 +130,7 @@ constexpr KeyCode keyCodes[] = {
 // arrows and Space would scroll the page, left Alt with F would open the
 // browser's own menu, a lone Alt its menu bar.
 constexpr uint8_t gameKeys[] = {56, 33, 48, 16, 128 + 80, 128 + 75, 128 + 77, 128 + 72,
-                                21, 44, 45, 57, 31, 28, 25, 50};
+                                21, 44, 45, 57, 31,       28,       25,       50};
 
 // The keys held now, as the key events left them, and as the last reading
 // saw them.
@@ -205,6 +207,10 @@ int32_t keyDown(int32_t code) {
 // After a message box: its keys went to the box, their releases too.
 void forgetHeldKeys() {
     held.fill(false);
+}
+
+bool pageHasFocus() {
+    return focused;
 }
 
 } // namespace platform

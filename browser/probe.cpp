@@ -11,8 +11,8 @@ extern "C" void glintfall_reportGame(int32_t phase, int32_t score, int32_t pendi
                                      int32_t hiScore, int32_t gemsCleared, int32_t level,
                                      int32_t paused, int32_t soundOn, int32_t windowedMode,
                                      int32_t blockX, int32_t blockTargetX, int32_t blockY,
-                                     const int32_t* blockGems,
-                                     const int32_t* nextGems, int32_t gemsInWell);
+                                     const int32_t* blockGems, const int32_t* nextGems,
+                                     int32_t gemsInWell);
 
 namespace {
 
@@ -35,5 +35,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void glintfallReportGame() {
     const int32_t nextGems[4] = {n.topLeft, n.topRight, n.bottomRight, n.bottomLeft};
     glintfall_reportGame(game::GamePhase, game::score, game::pendingScore, game::hiScore,
                          game::gemsCleared, game::level, game::paused, game::soundOn,
-                         app::windowedMode, f.x, f.targetX, f.y, blockGems, nextGems, countGemsInWell());
+                         app::windowedMode, f.x, f.targetX, f.y, blockGems, nextGems,
+                         countGemsInWell());
 }

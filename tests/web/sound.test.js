@@ -1,5 +1,5 @@
 // The sounds play through Web Audio, started by the first key press as
-// browsers require: before it the page's audio waits, silent; after it the
+// browsers require: before it the page has no audio at all; after it the
 // game's sounds start and can be heard at the page's output.
 'use strict';
 
@@ -12,7 +12,7 @@ test('the first key starts the audio, and the game\'s sounds are heard', async (
   const game = await openGame({ autoplay: false });
   try {
     let p = await waitFor(game, 'frames', (q) => q.framesShown >= 5);
-    assert.strictEqual(p.audioState, 'suspended');
+    assert.strictEqual(p.audioState, 'none');
     await hold(game, ['KeyS']);
     p = await waitFor(game, 'the audio to run', (q) => q.audioState === 'running');
     await waitFor(game, 'the block to fall', (q) => q.phase === 5);

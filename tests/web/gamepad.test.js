@@ -1,0 +1,66 @@
+// A pad in the standard layout, through the page's Gamepad API: Start
+// begins the game, the cross moves and drops, the south button turns the
+// gems clockwise, the stick past half its travel moves too.
+'use strict';
+
+const { test } = require('node:test');
+const assert = require('node:assert');
+const { Phase, openGame, probe, waitFor } = require('./lib');
+
+// A pad the page finds through navigator.getGamepads(), its buttons and
+// axes set by the test.
+function installTestPad() {
+  const button = () => ({ pressed: false, touched: false, value: 0 });
+  window.testPad = {
+    id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+    timestamp: 0, axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, button),
+  };
+  navigator.getGamepads = () => [window.testPad, null, null, null];
+}
+
+async function setPad(game, change) {
+  await game.page.evaluate((c) => {
+    const pad = window.testPad;
+    if (c.button !== undefined) {
+      pad.buttons[c.button].pressed = c.pressed;
+      pad.buttons[c.button].value = c.pressed ? 1 : 0;
+    }
+    if (c.axis !== undefined) pad.axes[c.axis] = c.value;
+    pad.timestamp = performance.now();
+  }, change);
+}
+
+// Down for three frames, then up for two, as a key is held.
+async function press(game, button) {
+  const before = await probe(game);
+  await setPad(game, { button, pressed: true });
+  await waitFor(game, `button ${button} seen`, (p) => p.framesShown >= before.framesShown + 3);
+  await setPad(game, { button, pressed: false });
+  return waitFor(game, 'a frame after', (p) => p.framesShown >= before.framesShown + 5);
+}
+
+test('a standard pad plays: Start, the cross, the south button and the stick', async () => {
+  const game = await openGame({ beforeLoad: installTestPad });
+  try {
+    await waitFor(game, 'the title', (p) => p.framesShown > 0);
+    await press(game, 9);
+    let p = await waitFor(game, 'the block to fall', (q) => q.phase === Phase.Falling);
+    const x = p.blockTargetX;
+    await press(game, 14);
+    await waitFor(game, 'a move left', (q) => q.blockTargetX === x - 32);
+    // The stick at 0.6 of its travel to the right, past the half.
+    const before = await probe(game);
+    await setPad(game, { axis: 0, value: 0.6 });
+    await waitFor(game, 'the stick seen', (q) => q.framesShown >= before.framesShown + 3);
+    await setPad(game, { axis: 0, value: 0 });
+    await waitFor(game, 'a move right', (q) => q.blockTargetX === x);
+    const [tl, tr, br, bl] = (await probe(game)).blockGems.split(',');
+    p = await press(game, 0);
+    assert.strictEqual(p.blockGems, [bl, tl, tr, br].join(','));
+    await press(game, 13);
+    await waitFor(game, 'the block in the well', (q) => q.gemsInWell === 4);
+    assert.deepStrictEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
