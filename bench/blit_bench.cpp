@@ -11,7 +11,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <cstdint>
 #include <unordered_map>
 
@@ -181,13 +182,19 @@ template <typename Drawing> void drawHeaviestLoad() {
     Drawing::keyed(present::SpriteForeground, 0, 0);
 }
 
-using Clock = std::chrono::steady_clock;
+// Processor time of this thread: other programs that take the processor
+// between two frames do not count against either side.
+int64_t threadNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+}
 
-template <typename Drawing> Clock::duration timed() {
-    const Clock::time_point start = Clock::now();
+template <typename Drawing> int64_t timed() {
+    const int64_t start = threadNanoseconds();
     drawHeaviestLoad<Drawing>();
     benchmark::ClobberMemory();
-    return Clock::now() - start;
+    return threadNanoseconds() - start;
 }
 
 // Turn about which goes first, so that neither always finds the caches as
@@ -197,8 +204,8 @@ void BM_HeaviestDrawLoadOwnAgainstSdl(benchmark::State& state) {
     openBoth();
     drawHeaviestLoad<OwnDrawing>();
     drawHeaviestLoad<SdlDrawing>();
-    Clock::duration own{};
-    Clock::duration sdl{};
+    int64_t own = 0;
+    int64_t sdl = 0;
     bool ownFirst = true;
     for (auto _ : state) {
         if (ownFirst) {
@@ -211,8 +218,8 @@ void BM_HeaviestDrawLoadOwnAgainstSdl(benchmark::State& state) {
         ownFirst = !ownFirst;
     }
     const double frames = static_cast<double>(state.iterations());
-    const double ownUs = std::chrono::duration<double, std::micro>(own).count() / frames;
-    const double sdlUs = std::chrono::duration<double, std::micro>(sdl).count() / frames;
+    const double ownUs = static_cast<double>(own) / 1000.0 / frames;
+    const double sdlUs = static_cast<double>(sdl) / 1000.0 / frames;
     state.counters["own_us"] = ownUs;
     state.counters["sdl_us"] = sdlUs;
     state.counters["own_over_sdl"] = ownUs / sdlUs;
