@@ -17,17 +17,19 @@ double pacedFrameMark = -std::numeric_limits<double>::infinity();
 // at 144 Hz 7 ms apart, and a frame started on the first refresh after its
 // time is up to one refresh late. Stepping the mark keeps that lateness from
 // adding up, so frames come 17 ms apart on average at any refresh rate; at
-// most one frame runs per refresh. A frame more than a whole period late (a
-// stall, a message box, a held menu) restarts the marks from its own time:
-// time lost is not made up.
+// most one frame runs per refresh. A refresh missed now and then (the page
+// too busy for one) leaves the mark behind by less than two periods, and
+// the next refreshes take the frame back. A frame two periods late or more
+// follows a stall (a message box, a held menu, a hidden page): the marks
+// start afresh from its time, and the time lost is not made up.
 void paceRefresh(double now) {
     if (platform::windowHeld() != 0 || now - pacedFrameMark < PacedFramePeriod) {
         return;
     }
     runFrame();
     presentFrame();
-    const bool onTime = now - pacedFrameMark < 2 * PacedFramePeriod;
-    pacedFrameMark = onTime ? pacedFrameMark + PacedFramePeriod : now;
+    const bool stalled = now - pacedFrameMark >= 3 * PacedFramePeriod;
+    pacedFrameMark = stalled ? now : pacedFrameMark + PacedFramePeriod;
     lastFrameMark = platform::clockMilliseconds();
 }
 

@@ -9,10 +9,10 @@
 
 extern "C" void glintfall_reportGame(int32_t phase, int32_t score, int32_t pendingScore,
                                      int32_t hiScore, int32_t gemsCleared, int32_t level,
-                                     int32_t paused, int32_t soundOn, int32_t windowedMode,
-                                     int32_t blockX, int32_t blockTargetX, int32_t blockY,
-                                     const int32_t* blockGems, const int32_t* nextGems,
-                                     int32_t gemsInWell);
+                                     int32_t levelProgress, int32_t paused, int32_t soundOn,
+                                     int32_t windowedMode, int32_t blockX, int32_t blockTargetX,
+                                     int32_t blockY, const int32_t* blockGems,
+                                     const int32_t* nextGems, int32_t gemsInWell);
 
 namespace {
 
@@ -34,7 +34,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void glintfallReportGame() {
     const int32_t blockGems[4] = {f.topLeft, f.topRight, f.bottomRight, f.bottomLeft};
     const int32_t nextGems[4] = {n.topLeft, n.topRight, n.bottomRight, n.bottomLeft};
     glintfall_reportGame(game::GamePhase, game::score, game::pendingScore, game::hiScore,
-                         game::gemsCleared, game::level, game::paused, game::soundOn,
-                         app::windowedMode, f.x, f.targetX, f.y, blockGems, nextGems,
+                         game::gemsCleared, game::level, game::levelProgress, game::paused,
+                         game::soundOn, app::windowedMode, f.x, f.targetX, f.y, blockGems, nextGems,
                          countGemsInWell());
 }

@@ -7,7 +7,8 @@ mergeInto(LibraryManager.library, {
   $GlintfallProbe: {
     game: {},
     read: function() {
-      if (typeof _glintfallReportGame === 'function') _glintfallReportGame();
+      // The game's numbers exist once its code is running.
+      if (runtimeInitialized) _glintfallReportGame();
       var audio = GlintfallAudio.context;
       var report = {
         refreshes: GlintfallLoop.refreshes,
@@ -26,13 +27,14 @@ mergeInto(LibraryManager.library, {
   },
 
   glintfall_reportGame__deps: ['$GlintfallProbe'],
-  glintfall_reportGame: function(phase, score, pendingScore, hiScore, gemsCleared, level, paused,
+  glintfall_reportGame: function(phase, score, pendingScore, hiScore, gemsCleared, level,
+                                 levelProgress, paused,
                                  soundOn, windowedMode, blockX, blockTargetX, blockY, blockGems,
                                  nextGems,
                                  gemsInWell) {
     GlintfallProbe.game = {
       phase: phase, score: score, pendingScore: pendingScore, hiScore: hiScore,
-      gemsCleared: gemsCleared, level: level, paused: paused, soundOn: soundOn,
+      gemsCleared: gemsCleared, level: level, levelProgress: levelProgress, paused: paused, soundOn: soundOn,
       windowedMode: windowedMode, blockX: blockX, blockTargetX: blockTargetX, blockY: blockY,
       blockGems: HEAP32.subarray(blockGems >> 2, (blockGems >> 2) + 4).join(','),
       nextGems: HEAP32.subarray(nextGems >> 2, (nextGems >> 2) + 4).join(','),

@@ -160,9 +160,27 @@ TEST_F(PacedHost, TheFrameMarkIsTheClockAfterTheFlip) {
     EXPECT_EQ(app::lastFrameMark, fake::platform.flipTimes.back());
 }
 
-// As under a system's menu loop: nothing runs, nothing is shown, and the
-// first frame afterwards comes at once, with the next a whole period later:
-// the time held is not made up.
+// At 60 Hz a refresh now and then missed (the page too busy for one)
+// costs the game no frame: the next refreshes take it back.
+TEST_F(PacedHost, AMissedRefreshCostsNoFrame) {
+    const Display sixty{1000.0 / 60};
+    for (int32_t n = 0; n < 600; ++n) {
+        if (n % 100 != 99) {
+            refresh(refreshTime(sixty, n));
+        }
+    }
+    EXPECT_NEAR(double(frameTimes.size()), 10000.0 / app::PacedFramePeriod, 2.0);
+}
+
+// The frames in the given time from a refresh on.
+size_t framesWithin(double from, double milliseconds) {
+    return size_t(std::count_if(frameTimes.begin(), frameTimes.end(),
+                                [&](double t) { return t >= from && t < from + milliseconds; }));
+}
+
+// As under a system's menu loop: nothing runs and nothing is shown; the
+// first frame afterwards comes at once, the next a whole period later: the
+// time held is not made up.
 TEST_F(PacedHost, WhileHeldNothingRunsAndTheTimeHeldIsNotMadeUp) {
     const Display sixty{1000.0 / 60};
     play(sixty, 500.0);
@@ -176,23 +194,27 @@ TEST_F(PacedHost, WhileHeldNothingRunsAndTheTimeHeldIsNotMadeUp) {
     fake::platform.held = 0;
     const double released = refreshTime(sixty, 90);
     play(sixty, 500.0, 90);
-    ASSERT_GT(frameTimes.size(), framesBefore + 2);
+    ASSERT_GT(frameTimes.size(), framesBefore + 1);
     EXPECT_EQ(frameTimes[framesBefore], released);
-    EXPECT_GE(frameTimes[framesBefore + 1] - frameTimes[framesBefore], app::PacedFramePeriod);
+    EXPECT_GE(frameTimes[framesBefore + 1] - released, app::PacedFramePeriod);
+    EXPECT_LE(framesWithin(released, 500.0), size_t(500.0 / app::PacedFramePeriod) + 1);
 }
 
 // A refresh that comes late (the page was busy, a message box was up) runs
-// one frame; the frames after it keep their distance.
-TEST_F(PacedHost, ALateRefreshRunsOneFrameAndIsNotCaughtUp) {
-    const Display sixty{1000.0 / 60};
-    play(sixty, 300.0);
+// one frame, the next a whole period later, and the frames after it keep
+// the pace.
+TEST_F(PacedHost, ALateRefreshRunsOneFrameAndTheTimeLostIsNotMadeUp) {
+    const Display seven{7.0};
+    play(seven, 300.0);
     const size_t framesBefore = frameTimes.size();
-    Display late = sixty;
+    Display late = seven;
     late.start += 250.0;
-    play(late, 300.0, 18);
-    ASSERT_GT(frameTimes.size(), framesBefore + 2);
-    EXPECT_EQ(frameTimes[framesBefore], refreshTime(late, 18));
-    EXPECT_GE(frameTimes[framesBefore + 1] - frameTimes[framesBefore], app::PacedFramePeriod);
+    const double resumed = refreshTime(late, 43);
+    play(late, 500.0, 43);
+    ASSERT_GT(frameTimes.size(), framesBefore + 1);
+    EXPECT_EQ(frameTimes[framesBefore], resumed);
+    EXPECT_GE(frameTimes[framesBefore + 1] - resumed, app::PacedFramePeriod);
+    EXPECT_LE(framesWithin(resumed, 500.0), size_t(500.0 / app::PacedFramePeriod) + 1);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 const { test } = require('node:test');
 const assert = require('node:assert');
-const { Phase, openGame, probe, waitFor } = require('./lib');
+const { Phase, openGame, probe, waitFor, blocksPlayed } = require('./lib');
 
 // A pad the page finds through navigator.getGamepads(), its buttons and
 // axes set by the test.
@@ -30,13 +30,14 @@ async function setPad(game, change) {
   }, change);
 }
 
-// Down for three frames, then up for two, as a key is held.
+// Down for two frames, then up for two, as a key is held.
 async function press(game, button) {
-  const before = await probe(game);
   await setPad(game, { button, pressed: true });
-  await waitFor(game, `button ${button} seen`, (p) => p.framesShown >= before.framesShown + 3);
+  const down = await probe(game);
+  await waitFor(game, `button ${button} seen`, (p) => p.framesShown >= down.framesShown + 2);
   await setPad(game, { button, pressed: false });
-  return waitFor(game, 'a frame after', (p) => p.framesShown >= before.framesShown + 5);
+  const up = await probe(game);
+  return waitFor(game, 'two frames after', (p) => p.framesShown >= up.framesShown + 2);
 }
 
 test('a standard pad plays: Start, the cross, the south button and the stick', async () => {
@@ -47,18 +48,18 @@ test('a standard pad plays: Start, the cross, the south button and the stick', a
     let p = await waitFor(game, 'the block to fall', (q) => q.phase === Phase.Falling);
     const x = p.blockTargetX;
     await press(game, 14);
-    await waitFor(game, 'a move left', (q) => q.blockTargetX === x - 32);
+    await waitFor(game, 'a move left', (q) => q.blockX === x - 32 && q.blockTargetX === x - 32);
     // The stick at 0.6 of its travel to the right, past the half.
-    const before = await probe(game);
     await setPad(game, { axis: 0, value: 0.6 });
-    await waitFor(game, 'the stick seen', (q) => q.framesShown >= before.framesShown + 3);
+    const pushed = await probe(game);
+    await waitFor(game, 'the stick seen', (q) => q.framesShown >= pushed.framesShown + 2);
     await setPad(game, { axis: 0, value: 0 });
-    await waitFor(game, 'a move right', (q) => q.blockTargetX === x);
+    await waitFor(game, 'a move right', (q) => q.blockX === x && q.blockTargetX === x);
     const [tl, tr, br, bl] = (await probe(game)).blockGems.split(',');
     p = await press(game, 0);
     assert.strictEqual(p.blockGems, [bl, tl, tr, br].join(','));
     await press(game, 13);
-    await waitFor(game, 'the block in the well', (q) => q.gemsInWell === 4);
+    await waitFor(game, 'the block played', (q) => blocksPlayed(q) === 1);
     assert.deepStrictEqual(game.errors, []);
   } finally {
     await game.close();

@@ -1,12 +1,12 @@
 // The keys, read by their position: S starts, the arrows move and drop, X
 // and Y (or Z) turn, P pauses with the grey picture, M switches the sound,
-// left Alt with B goes back to the title. The browser itself does not act
-// on the keys the game uses.
+// left Alt with B goes back to the title, with Q asks to quit. The browser
+// itself does not act on the keys the game uses.
 'use strict';
 
 const { test } = require('node:test');
 const assert = require('node:assert');
-const { Phase, openGame, probe, waitFor, hold, canvasFrame } = require('./lib');
+const { Phase, openGame, probe, waitFor, hold, blocksPlayed, canvasFrame } = require('./lib');
 
 const gems = (p) => p.blockGems.split(',').map(Number);
 const turnedClockwise = ([tl, tr, br, bl]) => [bl, tl, tr, br].join(',');
@@ -18,11 +18,12 @@ async function startGame(game) {
   return waitFor(game, 'the block to fall', (p) => p.phase === Phase.Falling);
 }
 
+// Down, then wait for the next block to fall: a block has been played.
 async function dropBlock(game) {
   const before = await probe(game);
   await hold(game, ['ArrowDown']);
-  return waitFor(game, 'the dropped block in the well and the next one falling',
-    (p) => p.gemsInWell >= before.gemsInWell + 4 && p.phase === Phase.Falling);
+  return waitFor(game, 'the dropped block played and the next one falling',
+    (p) => blocksPlayed(p) === blocksPlayed(before) + 1 && p.phase === Phase.Falling);
 }
 
 // Mean spread between the strongest and weakest colour channel over the
@@ -44,13 +45,13 @@ test('S starts, the arrows move and drop, X turns clockwise, Y and Z anticlockwi
   const game = await openGame();
   try {
     let p = await startGame(game);
+    // A move starts only once the last one has arrived.
     const x = p.blockTargetX;
-    p = await hold(game, ['ArrowLeft']);
-    p = await waitFor(game, 'a move left', (q) => q.blockX === x - 32);
-    assert.strictEqual(p.blockTargetX, x - 32);
-    await hold(game, ['ArrowRight']);
-    await hold(game, ['ArrowRight']);
-    await waitFor(game, 'two moves right', (q) => q.blockX === x + 32 && q.blockTargetX === x + 32);
+    for (const [key, to] of [['ArrowLeft', x - 32], ['ArrowRight', x], ['ArrowRight', x + 32]]) {
+      await hold(game, [key]);
+      p = await waitFor(game, `${key} to ${to}`, (q) => q.blockX === to);
+      assert.strictEqual(p.blockTargetX, to);
+    }
 
     for (const [key, turn] of [['KeyX', turnedClockwise], ['KeyY', turnedAnticlockwise],
                                ['KeyZ', turnedAnticlockwise]]) {
@@ -66,8 +67,9 @@ test('S starts, the arrows move and drop, X turns clockwise, Y and Z anticlockwi
     assert.strictEqual(p.blockGems, before.blockGems);
     assert.strictEqual(p.blockTargetX, before.blockTargetX);
 
+    // Four gems went into the well; a run of three among them is cleared.
     p = await dropBlock(game);
-    assert.strictEqual(p.gemsInWell, 4);
+    assert.strictEqual(p.gemsInWell + p.gemsCleared, 4);
     assert.deepStrictEqual(game.errors, []);
   } finally {
     await game.close();
@@ -135,6 +137,20 @@ test('left Alt with B goes back to the title with an empty well; right Alt does 
     assert.strictEqual(p.score, 0);
     assert.strictEqual(p.blockGems, '0,0,0,0');
     assert.strictEqual(p.nextGems, '0,0,0,0');
+  } finally {
+    await game.close();
+  }
+});
+
+test('left Alt with Q asks before quitting; No plays on', async () => {
+  const game = await openGame();
+  try {
+    await startGame(game);
+    const p = await hold(game, ['AltLeft', 'KeyQ']);
+    assert.deepStrictEqual(game.dialogs.map((d) => [d.type, d.message]),
+      [['confirm', 'Glintfall v0.11f2 (061222)\n\nQuit?']]);
+    await waitFor(game, 'the game going on', (q) => q.framesShown > p.framesShown + 5);
+    assert.strictEqual(await game.page.$eval('#ended', (e) => e.hidden), true);
   } finally {
     await game.close();
   }

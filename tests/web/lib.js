@@ -100,16 +100,24 @@ async function waitInPage(game, what, fn, arg, seconds = 15) {
 }
 
 // The game reads the keys once a frame: a key is held until the game has
-// shown three more frames (about 50 ms), so that at least two of them saw it
-// down; short enough that a held arrow does not move the block twice.
+// shown two frames since it went down, so that at least one of them saw it
+// down (about 50 ms); short enough that a held arrow does not move the block
+// twice. The frames are counted from the moment the page has the key: the
+// page goes on while the key is on its way.
 async function hold(game, keys) {
-  const before = await probe(game);
   for (const key of keys) await game.page.keyboard.down(key);
-  await waitFor(game, `three frames with ${keys.join('+')} down`,
-    (p) => p.framesShown >= before.framesShown + 3);
+  const down = await probe(game);
+  await waitFor(game, `two frames with ${keys.join('+')} down`,
+    (p) => p.framesShown >= down.framesShown + 2);
   for (const key of [...keys].reverse()) await game.page.keyboard.up(key);
-  return waitFor(game, 'a frame after the release',
-    (p) => p.framesShown >= before.framesShown + 5);
+  const up = await probe(game);
+  return waitFor(game, 'two frames after the release', (p) => p.framesShown >= up.framesShown + 2);
+}
+
+// Blocks played to the end of their turn: each adds 4 to the level's
+// progress, eight make a level.
+function blocksPlayed(p) {
+  return (p.level - 1) * 8 + p.levelProgress / 4;
 }
 
 // Resolves after the page's display has refreshed `count` times: the time
@@ -144,5 +152,6 @@ async function canvasFrame(game) {
 }
 
 module.exports = {
-  Phase, openGame, probe, waitFor, waitInPage, hold, displayRefreshes, canvasFrame, pagePath,
+  Phase, openGame, probe, waitFor, waitInPage, hold, blocksPlayed, displayRefreshes, canvasFrame,
+  pagePath,
 };

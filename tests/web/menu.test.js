@@ -6,7 +6,7 @@
 
 const { test } = require('node:test');
 const assert = require('node:assert');
-const { Phase, openGame, probe, waitFor, hold, displayRefreshes } = require('./lib');
+const { Phase, openGame, probe, waitFor, hold, blocksPlayed, displayRefreshes } = require('./lib');
 
 // What the bar shows: each title with its drop-down, '-' for a separator,
 // '[x] ' before a checked item, the shortcut after a tab.
@@ -50,11 +50,11 @@ async function clickItem(game, title, label) {
   throw new Error(`no item ${label}`);
 }
 
+// The choice waits until the first frame after the drop-down closed.
 async function choose(game, title, label) {
-  const before = await probe(game);
   await clickItem(game, title, label);
-  return waitFor(game, `${label} chosen`,
-    (p) => !p.menuOpen && p.framesShown >= before.framesShown + 2);
+  const closed = await waitFor(game, 'the drop-down to close', (p) => !p.menuOpen);
+  return waitFor(game, `${label} chosen`, (p) => p.framesShown >= closed.framesShown + 2);
 }
 
 test('the bar holds the titles, items, separator, shortcuts and check marks in order', async () => {
@@ -121,10 +121,12 @@ test('the items do what their keys do, and the marks follow the flags', async ()
     assert.ok(await itemChecked(game, 'Music On/Off'));
 
     await hold(game, ['ArrowDown']);
-    await waitFor(game, 'the block in the well', (q) => q.gemsInWell === 4);
+    const played = await waitFor(game, 'the block played',
+      (q) => blocksPlayed(q) === 1 && q.phase === Phase.Falling);
+    assert.ok(played.gemsInWell > 0);
     p = await choose(game, 'Optionen', 'Back to Title');
     assert.strictEqual(p.phase, Phase.Title);
-    assert.strictEqual(p.gemsInWell, 4, 'the well keeps its gems');
+    assert.strictEqual(p.gemsInWell, played.gemsInWell, 'the well keeps its gems');
 
     p = await choose(game, '?', 'About');
     assert.strictEqual(game.dialogs.length, 1);

@@ -10,60 +10,96 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
-const { openGame, probe, waitFor, canvasFrame, pagePath } = require('./lib');
+const { openGame, probe, waitFor, pagePath } = require('./lib');
 
 const titleFramesTool = process.env.GLINTFALL_TITLE_FRAMES;
-const FrameCount = 120;
-const FrameBytes = 640 * 480 * 4;
+const FrameCount = 60;
+const FramePixels = 640 * 480;
 
-function desktopFrames() {
+// A 53-bit hash of a picture's 0xRRGGBB pixels; the same function runs in
+// the page on its canvas.
+function pictureHash(pixels) {
+  let h1 = 0xdeadbeef, h2 = 0x41c6ce57;
+  for (let i = 0; i < pixels.length; i++) {
+    const p = pixels[i];
+    h1 = Math.imul(h1 ^ p, 2654435761);
+    h2 = Math.imul(h2 ^ p, 1597334677);
+  }
+  h1 = Math.imul(h1 ^ (h1 >>> 16), 2246822507) ^ Math.imul(h2 ^ (h2 >>> 13), 3266489909);
+  h2 = Math.imul(h2 ^ (h2 >>> 16), 2246822507) ^ Math.imul(h1 ^ (h1 >>> 13), 3266489909);
+  return 4294967296 * (2097151 & h2) + (h1 >>> 0);
+}
+
+function desktopFrameHashes() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'glintfall-frames-'));
   const file = path.join(dir, 'title.bin');
-  execFileSync(titleFramesTool, [String(FrameCount), file]);
-  const bytes = fs.readFileSync(file);
-  fs.rmSync(dir, { recursive: true, force: true });
-  assert.strictEqual(bytes.length, FrameCount * FrameBytes);
-  return (n) => new Uint32Array(bytes.buffer, bytes.byteOffset + (n - 1) * FrameBytes, 640 * 480);
-}
-
-function differingPixels(a, b) {
-  let count = 0;
-  for (let i = 0; i < a.length; i++) count += a[i] !== b[i] ? 1 : 0;
-  return count;
-}
-
-test('the title frames are the desktop build\'s, pixel for pixel, with no console error', async () => {
-  const desktop = desktopFrames();
-  // The sky moves: consecutive desktop frames differ, so a frame shown out
-  // of step would be caught.
-  assert.ok(differingPixels(desktop(1), desktop(40)) > 0);
-  const game = await openGame();
   try {
-    const compared = new Set();
-    while (compared.size < 8) {
-      const shot = await canvasFrame(game);
-      assert.ok(shot.frames <= FrameCount, `only ${compared.size} frames compared in time`);
-      if (shot.frames < 1 || compared.has(shot.frames)) continue;
-      assert.strictEqual(shot.width, 640);
-      assert.strictEqual(shot.height, 480);
-      assert.strictEqual(differingPixels(shot.pixels, desktop(shot.frames)), 0,
-        `frame ${shot.frames} differs from the desktop's`);
-      compared.add(shot.frames);
+    execFileSync(titleFramesTool, [String(FrameCount), file]);
+    const bytes = fs.readFileSync(file);
+    assert.strictEqual(bytes.length, FrameCount * FramePixels * 4);
+    const hashes = [];
+    for (let n = 0; n < FrameCount; n++) {
+      const frame = new Uint32Array(bytes.buffer, bytes.byteOffset + n * FramePixels * 4, FramePixels);
+      hashes.push(pictureHash(frame.map((p) => p & 0xffffff)));
     }
-    const p = await probe(game);
-    assert.strictEqual(p.phase, 0);
-    console.log(`page ${fs.statSync(pagePath).size} bytes; first frame ${p.firstFrameAt.toFixed(0)} ms` +
-                ` after the page was opened; frames compared: ${[...compared].join(' ')}`);
-    assert.deepStrictEqual(game.errors, []);
-    assert.deepStrictEqual(game.dialogs, []);
-    const title = await game.page.title();
-    assert.strictEqual(title, 'Glintfall v0.11f2 (061222)');
-    const icon = await game.page.$eval('link[rel="icon"]', (link) => link.href);
-    assert.match(icon, /^data:image\/png;base64,/);
+    return hashes;
   } finally {
-    await game.close();
+    fs.rmSync(dir, { recursive: true, force: true });
   }
-});
+}
+
+// Runs in the page before its own script: after every display refresh that
+// showed a new frame, the canvas is read and hashed, up to `count` frames.
+function watchFrames(count, hashSource) {
+  const hash = eval(`(${hashSource})`);
+  window.shownFrames = [];
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    callback(time);
+    const frames = window.glintfallProbe ? window.glintfallProbe().framesShown : 0;
+    const last = window.shownFrames.length;
+    if (frames === last || last >= count) return;
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const pixels = new Uint32Array(data.length / 4);
+    for (let i = 0; i < pixels.length; i++) {
+      pixels[i] = (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
+    }
+    window.shownFrames.push({ frame: frames, hash: hash(pixels), size: [canvas.width, canvas.height] });
+  });
+}
+
+test('the first title frames are the desktop build\'s, pixel for pixel, with no console error',
+  async () => {
+    const desktop = desktopFrameHashes();
+    // The sky moves a pixel every few frames, so a frame shown out of step
+    // would be caught.
+    assert.ok(new Set(desktop).size >= 10);
+    const game = await openGame({
+      beforeLoad: `(${watchFrames})(${FrameCount}, ${JSON.stringify(pictureHash.toString())})`,
+    });
+    try {
+      await waitFor(game, `${FrameCount} frames`, (p) => p.framesShown >= FrameCount + 1);
+      const shown = await game.page.evaluate(() => window.shownFrames);
+      assert.strictEqual(shown.length, FrameCount);
+      shown.forEach((s, n) => {
+        assert.deepStrictEqual(s.size, [640, 480]);
+        assert.strictEqual(s.frame, n + 1, 'each frame shown on a refresh of its own');
+        assert.strictEqual(s.hash, desktop[n], `frame ${n + 1} differs from the desktop's`);
+      });
+      const p = await probe(game);
+      assert.strictEqual(p.phase, 0);
+      console.log(`page ${fs.statSync(pagePath).size} bytes; first frame shown ` +
+                  `${p.firstFrameAt.toFixed(0)} ms after the page was opened`);
+      assert.deepStrictEqual(game.errors, []);
+      assert.deepStrictEqual(game.dialogs, []);
+      assert.strictEqual(await game.page.title(), 'Glintfall v0.11f2 (061222)');
+      const icon = await game.page.$eval('link[rel="icon"]', (link) => link.href);
+      assert.match(icon, /^data:image\/png;base64,/);
+    } finally {
+      await game.close();
+    }
+  });
 
 test('served by a static web server the page plays the same', async () => {
   const page = fs.readFileSync(pagePath);

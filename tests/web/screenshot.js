@@ -9,7 +9,7 @@ const { Phase, openGame, waitFor, hold } = require('./lib');
 async function main() {
   const out = process.argv[2];
   if (!out) throw new Error('usage: screenshot.js OUT.png');
-  const game = await openGame({ viewport: { width: 800, height: 580 } });
+  const game = await openGame({ viewport: { width: 800, height: 600 } });
   try {
     await waitFor(game, 'the title', (p) => p.framesShown > 0);
     await hold(game, ['KeyS']);
