@@ -2,7 +2,9 @@
 
 #include "app/commands.h"
 #include "app/display.h"
+#include "app/gamepad_controls.h"
 #include "game/state.h"
+#include "platform/gamepad.h"
 #include "platform/keyboard.h"
 
 namespace app {
@@ -53,20 +55,21 @@ static bool pressedNow(int32_t& latch, bool readSucceeded, int32_t down) {
     return latch == game::KeyPressed;
 }
 
+// A key and a pad button of one group are one group: either held is held.
 static void updatePlayLatches() {
     game::ControlLatchRecord& latches = game::ControlLatches;
-    updateLatch(latches.drop, isDown(KeyDown));
-    updateLatch(latches.moveLeft, isDown(KeyLeft));
-    updateLatch(latches.moveRight, isDown(KeyRight));
-    updateLatch(latches.rotateCcw, eitherDown(KeyY, KeyZ));
-    updateLatch(latches.rotateCw, eitherDown(KeyX, KeySpace));
-    updateLatch(latches.start, eitherDown(KeyS, KeyReturn));
+    updateLatch(latches.drop, isDown(KeyDown) | PadHold.drop);
+    updateLatch(latches.moveLeft, isDown(KeyLeft) | PadHold.moveLeft);
+    updateLatch(latches.moveRight, isDown(KeyRight) | PadHold.moveRight);
+    updateLatch(latches.rotateCcw, eitherDown(KeyY, KeyZ) | PadHold.rotateCcw);
+    updateLatch(latches.rotateCw, eitherDown(KeyX, KeySpace) | PadHold.rotateCw);
+    updateLatch(latches.start, eitherDown(KeyS, KeyReturn) | PadHold.start);
 }
 
 // At the title the pause latch holds its last value. Unlike the command
 // keys, a failed read drops it, so a P still held pauses or resumes again.
 static void updatePauseKey() {
-    updateLatch(game::ControlLatches.pause, isDown(KeyP));
+    updateLatch(game::ControlLatches.pause, isDown(KeyP) | PadHold.pause);
     if (game::ControlLatches.pause == game::KeyPressed) {
         togglePause();
     }
@@ -74,7 +77,9 @@ static void updatePauseKey() {
 
 void readControls() {
     const bool readSucceeded = platform::readKeyboard();
+    platform::readGamepads();
     takeSnapshot();
+    takePadHold();
     if (pressedNow(CommandLatches.fullScreen, readSucceeded, withLeftAlt(KeyF))) {
         switchDisplayMode();
     }
@@ -90,7 +95,7 @@ void readControls() {
     if (game::GamePhase > game::Title) {
         updatePauseKey();
     }
-    if (pressedNow(CommandLatches.sound, readSucceeded, isDown(KeyM))) {
+    if (pressedNow(CommandLatches.sound, readSucceeded, isDown(KeyM) | PadHold.sound)) {
         toggleSound();
     }
 }

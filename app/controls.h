@@ -37,8 +37,8 @@ extern CommandLatchRecord CommandLatches;
 // 0 -> 1 -> 2 -> 2 while the key group is down; 0 as soon as it is up.
 void updateLatch(int32_t& latch, int32_t down);
 
-// One keyboard snapshot: the left-Alt commands, the control latches, the
-// pause key and the sound key.
+// One keyboard and one gamepad snapshot: the left-Alt commands, the control
+// latches, the pause key and the sound key.
 void readControls();
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/shutdown.h"
 #include "app/window_icon.h"
 #include "app/window_title.h"
+#include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "platform/window.h"
@@ -35,6 +36,7 @@ void startUp() {
     // Without sound or keyboard the game still runs: silent, or idle.
     platform::initSound();
     platform::initKeyboard();
+    platform::initGamepads();
     openDisplay();
     present::loadSceneSprites();
     present::loadDigitSprites();

@@ -1,14 +1,14 @@
 // The cost of composing the heaviest frame the game can ask for, with the
 // game's own pictures: a full well, a block turning over it, 144 particles,
-// eight-digit panel numbers and the landing markers. At 60 frames a second
-// the frame has to be composed within 0.5 ms.
+// eight-digit panel numbers and the landing markers. The frame has to be
+// composed within 0.25 ms, a small part of the 16 ms between frames.
 #include <benchmark/benchmark.h>
 
+#include "draw/back_buffer.h"
+#include "draw/sprites.h"
 #include "game/particles.h"
 #include "game/random.h"
 #include "game/state.h"
-#include "platform/back_buffer.h"
-#include "platform/screen.h"
 #include "present/catalogue.h"
 #include "present/compose.h"
 
@@ -42,8 +42,7 @@ void heaviestFrame() {
     game::startUpState();
     game::seedRandom(1);
     present::fillRotationOffsetTable();
-    platform::openScreenInWindow(nullptr, 0, 0, platform::ScreenWidth, platform::ScreenHeight, 0, 0,
-                                 0);
+    draw::openScreen();
     present::loadSceneSprites();
     present::loadDigitSprites();
     fillTheWell();
@@ -67,7 +66,7 @@ void BM_ComposeHeaviestFrame(benchmark::State& state) {
         present::composeFrame();
         benchmark::ClobberMemory();
     }
-    platform::closeScreen();
+    draw::discardSprites();
 }
 BENCHMARK(BM_ComposeHeaviestFrame)->Unit(benchmark::kMicrosecond);
 

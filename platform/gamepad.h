@@ -22,9 +22,12 @@ constexpr int32_t PadButtons = 8;
 // The left stick: -32768 .. 32767, right and down positive.
 constexpr int32_t PadStickX = 0;
 constexpr int32_t PadStickY = 1;
+constexpr int32_t PadAxes = 2;
 
 void initGamepads();
 // One snapshot of every pad connected now; pads come and go between reads.
+// A pad plugged in takes the lowest empty slot; one pulled out leaves its
+// slot empty from the next read.
 void readGamepads();
 // 1 while the button was down in the last snapshot; 0 for an empty slot.
 int32_t gamepadButton(int32_t pad, int32_t button);

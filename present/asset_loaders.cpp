@@ -1,7 +1,7 @@
 #include "present/asset_loaders.h"
 
-#include "platform/screen.h"
-#include "platform/sprites.h"
+#include "draw/back_buffer.h"
+#include "draw/sprites.h"
 #include "present/catalogue.h"
 #include "present/wav_image.h"
 
@@ -17,7 +17,7 @@ constexpr int32_t DigitCellHeight = 34;
 constexpr int32_t DigitCells = 10;
 
 void loadSprite(int32_t number, const assets::FileImage& image) {
-    platform::loadSpriteImage(number, image.data, image.size);
+    draw::loadSpriteImage(number, image.data, image.size);
 }
 
 void loadSound(int32_t number, const assets::FileImage& image) {
@@ -31,21 +31,21 @@ void loadSound(int32_t number, const assets::FileImage& image) {
 // rather than pieces of the last frame.
 void cutSheet(int32_t base, const assets::FileImage& sheet, int32_t cellWidth, int32_t cellHeight,
               int32_t cells) {
-    platform::clearScreen(KeyColour);
+    draw::clearScreen(KeyColour);
     loadSprite(base, sheet);
-    platform::drawSprite(base, 0, 0);
+    draw::drawSprite(base, 0, 0);
     for (int32_t k = 0; k < cells; ++k) {
-        platform::grabSprite(base + k, cellWidth * k, 0, cellWidth, cellHeight);
-        platform::setSpriteKeyColour(base + k, KeyColour);
+        draw::grabSprite(base + k, cellWidth * k, 0, cellWidth, cellHeight);
+        draw::setSpriteKeyColour(base + k, KeyColour);
     }
 }
 
 void loadSceneSprites() {
     loadSprite(SpriteSky, assets::skyBmp);
     loadSprite(SpriteBackdrop, assets::backdropBmp);
-    platform::setSpriteKeyColour(SpriteBackdrop, KeyColour);
+    draw::setSpriteKeyColour(SpriteBackdrop, KeyColour);
     loadSprite(SpriteForeground, assets::foregroundBmp);
-    platform::setSpriteKeyColour(SpriteForeground, KeyColour);
+    draw::setSpriteKeyColour(SpriteForeground, KeyColour);
     cutSheet(SpriteGemBase, assets::gemsBmp, GemCellWidth, GemCellHeight, GemCells);
 }
 

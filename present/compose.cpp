@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "draw/back_buffer.h"
+#include "draw/sprites.h"
 #include "game/state.h"
-#include "platform/screen.h"
-#include "platform/sprites.h"
 #include "present/catalogue.h"
 
 namespace present {
@@ -13,7 +13,7 @@ float skyScroll = 0.0f;
 
 namespace {
 
-constexpr uint32_t GrassColour = platform::rgb(30, 120, 10);
+constexpr uint32_t GrassColour = draw::rgb(30, 120, 10);
 constexpr float SkySpeed = 0.15f;
 constexpr float SkyBandWidth = 384.0f;
 constexpr int32_t SkyY = 69;
@@ -34,14 +34,14 @@ void drawSky() {
             skyScroll = 0.0f;
         }
     }
-    platform::drawSprite(SpriteSky, toPixel(skyScroll + 30.0f), SkyY);
-    platform::drawSprite(SpriteSky, toPixel(skyScroll - 354.0f), SkyY);
+    draw::drawSprite(SpriteSky, toPixel(skyScroll + 30.0f), SkyY);
+    draw::drawSprite(SpriteSky, toPixel(skyScroll - 354.0f), SkyY);
 }
 
 void drawWellCell(int32_t sprite, int32_t c, int32_t r) {
     const int32_t s = game::SlideOffsets[c][r];
-    platform::drawSpriteKeyed(sprite, game::wellOriginX + 32 * c - s,
-                              game::wellOriginY + 32 * r + s / 4);
+    draw::drawSpriteKeyed(sprite, game::wellOriginX + 32 * c - s,
+                          game::wellOriginY + 32 * r + s / 4);
 }
 
 // Rows top to bottom, each left to right: a gem covers the edges of the gems
@@ -66,7 +66,7 @@ void drawWellGrey() {
 
 void drawPreviewSlots(const int32_t (&sprite)[4]) {
     for (int32_t i = 0; i < 4; i++) {
-        platform::drawSpriteKeyed(sprite[i], PreviewX + slotX[i], PreviewY + slotY[i]);
+        draw::drawSpriteKeyed(sprite[i], PreviewX + slotX[i], PreviewY + slotY[i]);
     }
 }
 
@@ -78,8 +78,8 @@ void drawBlockGems(const int32_t (&sprite)[4]) {
     const int32_t f = game::rotationFrames;
     for (int32_t i = 0; i < 4; i++) {
         const int32_t k = game::rotationColumn + 2 * i;
-        platform::drawSpriteKeyed(sprite[i], x + slotX[i] + RotationOffsetTable[f][k],
-                                  y + slotY[i] + RotationOffsetTable[f][k + 1]);
+        draw::drawSpriteKeyed(sprite[i], x + slotX[i] + RotationOffsetTable[f][k],
+                              y + slotY[i] + RotationOffsetTable[f][k + 1]);
     }
 }
 
@@ -125,18 +125,18 @@ void drawLandingMarkers() {
     const int32_t x = game::FallingBlock.targetX + game::wellOriginX;
     const int32_t upperY = game::wellOriginY;
     const int32_t lowerY = game::wellOriginY + 32;
-    platform::drawSpriteKeyed(SpriteLandingMarker, x, markerYLeft + upperY);
-    platform::drawSpriteKeyed(SpriteLandingMarker, x + 32, markerYRight + upperY);
-    platform::drawSpriteKeyed(SpriteLandingMarker, x, markerYLeft + lowerY);
-    platform::drawSpriteKeyed(SpriteLandingMarker, x + 32, markerYRight + lowerY);
+    draw::drawSpriteKeyed(SpriteLandingMarker, x, markerYLeft + upperY);
+    draw::drawSpriteKeyed(SpriteLandingMarker, x + 32, markerYRight + upperY);
+    draw::drawSpriteKeyed(SpriteLandingMarker, x, markerYLeft + lowerY);
+    draw::drawSpriteKeyed(SpriteLandingMarker, x + 32, markerYRight + lowerY);
 }
 
 } // namespace
 
 void composeFrame() {
-    platform::clearScreen(GrassColour);
+    draw::clearScreen(GrassColour);
     drawSky();
-    platform::drawSpriteKeyed(SpriteBackdrop, 0, 0);
+    draw::drawSpriteKeyed(SpriteBackdrop, 0, 0);
     if (game::paused == 0) {
         drawGems();
     } else {
@@ -148,7 +148,7 @@ void composeFrame() {
     if (game::GamePhase == game::Falling) {
         drawLandingMarkers();
     }
-    platform::drawSpriteKeyed(SpriteForeground, 0, 0);
+    draw::drawSpriteKeyed(SpriteForeground, 0, 0);
 }
 
 } // namespace present

@@ -1,7 +1,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "platform/sprites.h"
+#include "draw/sprites.h"
 #include "present/catalogue.h"
 #include "present/compose.h"
 
@@ -32,7 +32,7 @@ void drawNumber(int32_t x, int32_t y, int32_t value) {
     const char* end = std::to_chars(text, text + sizeof text, magnitude).ptr;
     int32_t digitX = firstDigitX(x, value);
     for (const char* digit = text; digit != end; digit++) {
-        platform::drawSpriteKeyed(SpriteDigitBase + (*digit - '0'), digitX, y);
+        draw::drawSpriteKeyed(SpriteDigitBase + (*digit - '0'), digitX, y);
         digitX += 32;
     }
 }

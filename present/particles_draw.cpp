@@ -1,9 +1,9 @@
 #include <cstdint>
 
+#include "draw/sprites.h"
 #include "game/particles.h"
 #include "game/random.h"
 #include "game/state.h"
-#include "platform/sprites.h"
 #include "present/catalogue.h"
 #include "present/compose.h"
 
@@ -16,8 +16,8 @@ namespace {
 void drawTrembling(int32_t sprite, const game::Particle& p) {
     const int32_t dy = game::random(2);
     const int32_t dx = game::random(2);
-    platform::drawSpriteKeyed(sprite, toPixel(p.x + static_cast<float>(dx) - 1.0f),
-                              toPixel(p.y + static_cast<float>(dy) - 1.0f));
+    draw::drawSpriteKeyed(sprite, toPixel(p.x + static_cast<float>(dx) - 1.0f),
+                          toPixel(p.y + static_cast<float>(dy) - 1.0f));
 }
 
 } // namespace
@@ -28,12 +28,12 @@ void drawParticles() {
     for (int32_t n = 0; n < game::ParticleList.count; n++) {
         const game::Particle& p = game::ParticleList.items[n];
         if (game::paused != 0) {
-            platform::drawSpriteKeyed(SpriteGreyGem, toPixel(p.x), toPixel(p.y));
+            draw::drawSpriteKeyed(SpriteGreyGem, toPixel(p.x), toPixel(p.y));
             continue;
         }
         const int32_t sprite = SpriteGemBase + toPixel(p.colour);
         if (p.delay == 0) {
-            platform::drawSpriteKeyed(sprite, toPixel(p.x), toPixel(p.y));
+            draw::drawSpriteKeyed(sprite, toPixel(p.x), toPixel(p.y));
         } else {
             drawTrembling(sprite, p);
         }

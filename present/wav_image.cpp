@@ -2,14 +2,11 @@
 
 #include <cstring>
 
-#include "platform/little_endian.h"
+#include "draw/little_endian.h"
 
 namespace present {
 
 namespace {
-
-using platform::littleEndian16;
-using platform::littleEndian32;
 
 constexpr size_t RiffHeaderSize = 12;
 constexpr size_t ChunkHeaderSize = 8;

@@ -41,10 +41,11 @@ TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
     EXPECT_EQ(std::string(windowTitle), GameTitle);
     EXPECT_EQ(windowedMode, 1);
     EXPECT_EQ(lastFrameMark, 0u);
-    EXPECT_EQ(callsFrom(0), (std::vector<std::string>{
-                                "initGraphics", "setWindowIcon", "initSound", "initKeyboard",
-                                "examineDesktops", "openWindow", "openScreenInWindow", "createMenu",
-                                "setMenuCheckMark", "setMenuCheckMark", "resizeWindow"}));
+    EXPECT_EQ(callsFrom(0),
+              (std::vector<std::string>{"initGraphics", "setWindowIcon", "initSound",
+                                        "initKeyboard", "initGamepads", "examineDesktops",
+                                        "openWindow", "openScreenInWindow", "createMenu",
+                                        "setMenuCheckMark", "setMenuCheckMark", "resizeWindow"}));
     EXPECT_FALSE(fake::platform.soundsLoaded.empty());
     EXPECT_EQ(game::GamePhase, game::Title);
     EXPECT_EQ(game::soundOn, 1);

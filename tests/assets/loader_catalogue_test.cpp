@@ -6,17 +6,16 @@
 #include <vector>
 
 #include "assets/embedded.h"
-#include "platform/back_buffer.h"
-#include "platform/screen.h"
-#include "platform/sprites.h"
+#include "draw/back_buffer.h"
+#include "draw/sprites.h"
 #include "present/asset_loaders.h"
 #include "present/catalogue.h"
-#include "tests/assets/loader_screen.h"
 #include "tests/fake/fake_platform.h"
+#include "tests/support/screen_probe.h"
 
 namespace {
 
-using platform::rgb;
+using draw::rgb;
 
 constexpr uint32_t Clear = rgb(30, 120, 10);
 constexpr int32_t Spare = 999;
@@ -25,34 +24,34 @@ class CatalogueTest : public ::testing::Test {
   protected:
     void SetUp() override {
         fake::reset();
-        platform::openScreenInWindow(nullptr, 0, 0, 640, 480, 1, 0, 0);
+        draw::openScreen();
         present::loadSceneSprites();
         present::loadDigitSprites();
     }
-    void TearDown() override { platform::closeScreen(); }
+    void TearDown() override { draw::discardSprites(); }
 
     // Every pixel of sprite `number`, drawn opaque or keyed at (x, y), equals
     // the sheet's pixel of `cell` or, keyed, the clear colour where the sheet
     // holds the key colour.
     static void expectCell(const assets::FileImage& sheet, int32_t cellWidth, int32_t cellHeight,
                            int32_t cell, int32_t number, bool keyed) {
-        platform::loadSpriteImage(Spare, sheet.data, sheet.size);
-        platform::clearScreen(Clear);
-        platform::drawSprite(Spare, 0, 200);
+        draw::loadSpriteImage(Spare, sheet.data, sheet.size);
+        draw::clearScreen(Clear);
+        draw::drawSprite(Spare, 0, 200);
         const int32_t x = cellWidth * cell;
         if (keyed) {
-            platform::drawSpriteKeyed(number, x, 0);
+            draw::drawSpriteKeyed(number, x, 0);
         } else {
-            platform::drawSprite(number, x, 0);
+            draw::drawSprite(number, x, 0);
         }
         int32_t mismatches = 0;
         for (int32_t dy = 0; dy < cellHeight; ++dy) {
             for (int32_t dx = 0; dx < cellWidth; ++dx) {
-                uint32_t want = platform::readPixel(x + dx, 200 + dy);
+                uint32_t want = draw::readPixel(x + dx, 200 + dy);
                 if (keyed && want == present::KeyColour) {
                     want = Clear;
                 }
-                mismatches += platform::readPixel(x + dx, dy) != want ? 1 : 0;
+                mismatches += draw::readPixel(x + dx, dy) != want ? 1 : 0;
             }
         }
         EXPECT_EQ(mismatches, 0) << "sprite " << number;
@@ -74,19 +73,20 @@ TEST_F(CatalogueTest, EverySpriteHasTheSizeOfItsPictureOrCell) {
         sizes.push_back({present::SpriteDigitBase + digit, 32, 34});
     }
     for (Size size : sizes) {
-        EXPECT_TRUE(loader::coversExactly(size.number, size.w, size.h)) << "sprite " << size.number;
+        EXPECT_TRUE(screen_probe::coversExactly(size.number, size.w, size.h))
+            << "sprite " << size.number;
     }
 }
 
 TEST_F(CatalogueTest, TheEmptyCellsShowNothingWhenKeyed) {
     const int32_t spots[][2] = {{0, 0}, {29, 68}, {300, 200}, {-10, -10}, {620, 460}};
     for (int32_t number : {present::SpriteGemBase, present::SpriteGemBase + 5}) {
-        platform::clearScreen(Clear);
-        const loader::Screen blank = loader::readScreen();
+        draw::clearScreen(Clear);
+        const screen_probe::Screen blank = screen_probe::readScreen();
         for (const auto& spot : spots) {
-            platform::drawSpriteKeyed(number, spot[0], spot[1]);
+            draw::drawSpriteKeyed(number, spot[0], spot[1]);
         }
-        EXPECT_EQ(loader::readScreen(), blank) << "sprite " << number;
+        EXPECT_EQ(screen_probe::readScreen(), blank) << "sprite " << number;
     }
 }
 
@@ -114,29 +114,29 @@ TEST_F(CatalogueTest, BackdropAndForegroundAreKeyedTheSkyIsNot) {
     };
     for (Probe probe :
          {Probe{present::SpriteBackdrop, 220, 100}, Probe{present::SpriteForeground, 300, 250}}) {
-        platform::clearScreen(Clear);
-        platform::drawSprite(probe.number, 0, 0);
-        EXPECT_EQ(platform::readPixel(probe.x, probe.y), present::KeyColour);
-        platform::clearScreen(Clear);
-        platform::drawSpriteKeyed(probe.number, 0, 0);
-        EXPECT_EQ(platform::readPixel(probe.x, probe.y), Clear);
+        draw::clearScreen(Clear);
+        draw::drawSprite(probe.number, 0, 0);
+        EXPECT_EQ(draw::readPixel(probe.x, probe.y), present::KeyColour);
+        draw::clearScreen(Clear);
+        draw::drawSpriteKeyed(probe.number, 0, 0);
+        EXPECT_EQ(draw::readPixel(probe.x, probe.y), Clear);
     }
-    platform::clearScreen(Clear);
-    platform::drawSpriteKeyed(present::SpriteSky, 0, 0);
-    const loader::Screen keyed = loader::readScreen();
-    platform::drawSprite(present::SpriteSky, 0, 0);
-    EXPECT_EQ(loader::readScreen(), keyed);
+    draw::clearScreen(Clear);
+    draw::drawSpriteKeyed(present::SpriteSky, 0, 0);
+    const screen_probe::Screen keyed = screen_probe::readScreen();
+    draw::drawSprite(present::SpriteSky, 0, 0);
+    EXPECT_EQ(screen_probe::readScreen(), keyed);
 }
 
 TEST_F(CatalogueTest, AfterTheScreenIsOpenedAgainTheLoadersMakeEverySpriteAgain) {
-    platform::openScreenInWindow(nullptr, 0, 0, 640, 480, 1, 0, 0);
-    EXPECT_FALSE(loader::coversExactly(present::SpriteGemBase + 1, 34, 41));
-    EXPECT_EQ(loader::drawnBox(present::SpriteBackdrop, 0, 0, false).w, 0);
+    draw::openScreen();
+    EXPECT_FALSE(screen_probe::coversExactly(present::SpriteGemBase + 1, 34, 41));
+    EXPECT_EQ(screen_probe::drawnBox(present::SpriteBackdrop, 0, 0, false).w, 0);
     present::loadSceneSprites();
     present::loadDigitSprites();
-    EXPECT_TRUE(loader::coversExactly(present::SpriteBackdrop, 640, 480));
-    EXPECT_TRUE(loader::coversExactly(present::SpriteGemBase + 7, 34, 41));
-    EXPECT_TRUE(loader::coversExactly(present::SpriteDigitBase + 9, 32, 34));
+    EXPECT_TRUE(screen_probe::coversExactly(present::SpriteBackdrop, 640, 480));
+    EXPECT_TRUE(screen_probe::coversExactly(present::SpriteGemBase + 7, 34, 41));
+    EXPECT_TRUE(screen_probe::coversExactly(present::SpriteDigitBase + 9, 32, 34));
 }
 
 TEST_F(CatalogueTest, SoundsAreLoadedOnceEachInOrder) {
@@ -152,14 +152,14 @@ TEST_F(CatalogueTest, SoundsAreLoadedOnceEachInOrder) {
 // buffer held before, such as the last frame.
 TEST_F(CatalogueTest, ASheetThatFailsToLoadLeavesCellsThatShowNothing) {
     const assets::FileImage truncated{assets::gemsBmp.data, assets::gemsBmp.size - 1};
-    platform::drawSprite(present::SpriteBackdrop, 0, 0);
+    draw::drawSprite(present::SpriteBackdrop, 0, 0);
     present::cutSheet(present::SpriteGemBase, truncated, 34, 41, 8);
-    platform::clearScreen(Clear);
-    const loader::Screen blank = loader::readScreen();
+    draw::clearScreen(Clear);
+    const screen_probe::Screen blank = screen_probe::readScreen();
     for (int32_t cell = 0; cell < 8; ++cell) {
-        platform::drawSpriteKeyed(present::SpriteGemBase + cell, 100, 100);
+        draw::drawSpriteKeyed(present::SpriteGemBase + cell, 100, 100);
     }
-    EXPECT_EQ(loader::readScreen(), blank);
+    EXPECT_EQ(screen_probe::readScreen(), blank);
 }
 
 } // namespace

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "assets/embedded.h"
-#include "platform/back_buffer.h"
-#include "platform/screen.h"
-#include "platform/sprites.h"
+#include "draw/back_buffer.h"
+#include "draw/sprites.h"
 #include "present/asset_loaders.h"
 #include "present/catalogue.h"
 #include "tests/assets/image_damage.h"
-#include "tests/assets/loader_screen.h"
+#include "tests/support/screen_probe.h"
 
 namespace {
 
@@ -41,22 +40,22 @@ const Picture pictures[] = {
 
 class DamagedPictureTest : public ::testing::Test {
   protected:
-    void SetUp() override { platform::openScreenInWindow(nullptr, 0, 0, 640, 480, 1, 0, 0); }
-    void TearDown() override { platform::closeScreen(); }
+    void SetUp() override { draw::openScreen(); }
+    void TearDown() override { draw::discardSprites(); }
 
     // Loads the damaged image over a good picture of the same number.
     static void loadOverGoodPicture(const Bytes& damaged) {
-        platform::loadSpriteImage(Number, assets::gemsBmp.data, assets::gemsBmp.size);
-        platform::loadSpriteImage(Number, damaged.data(), damaged.size());
+        draw::loadSpriteImage(Number, assets::gemsBmp.data, assets::gemsBmp.size);
+        draw::loadSpriteImage(Number, damaged.data(), damaged.size());
     }
 
     static bool numberIsEmpty() {
-        platform::setSpriteKeyColour(Number, present::KeyColour);
-        platform::clearScreen(platform::rgb(1, 2, 3));
-        const loader::Screen blank = loader::readScreen();
-        platform::drawSprite(Number, 0, 0);
-        platform::drawSpriteKeyed(Number, 0, 0);
-        return loader::readScreen() == blank;
+        draw::setSpriteKeyColour(Number, present::KeyColour);
+        draw::clearScreen(draw::rgb(1, 2, 3));
+        const screen_probe::Screen blank = screen_probe::readScreen();
+        draw::drawSprite(Number, 0, 0);
+        draw::drawSpriteKeyed(Number, 0, 0);
+        return screen_probe::readScreen() == blank;
     }
 };
 
@@ -93,18 +92,19 @@ TEST_F(DamagedPictureTest, MalformedPicturesLeaveTheNumberEmpty) {
         loadOverGoodPicture(image);
         EXPECT_TRUE(numberIsEmpty());
     }
-    platform::loadSpriteImage(Number, nullptr, 0);
+    draw::loadSpriteImage(Number, nullptr, 0);
     EXPECT_TRUE(numberIsEmpty());
 }
 
 TEST_F(DamagedPictureTest, TopDownAndPaddedPicturesStillLoad) {
     Bytes image = copyOf(assets::gemsBmp);
     put32(image, 22, static_cast<uint32_t>(-41));
-    platform::loadSpriteImage(Number, image.data(), image.size());
-    EXPECT_TRUE(loader::coversExactly(Number, 272, 41));
+    draw::loadSpriteImage(Number, image.data(), image.size());
+    EXPECT_TRUE(screen_probe::coversExactly(Number, 272, 41));
     image.resize(image.size() + 100, 0);
-    platform::loadSpriteImage(Number, image.data(), image.size());
-    EXPECT_TRUE(loader::coversExactly(Number, 272, 41)) << "bytes after the pixels are ignored";
+    draw::loadSpriteImage(Number, image.data(), image.size());
+    EXPECT_TRUE(screen_probe::coversExactly(Number, 272, 41))
+        << "bytes after the pixels are ignored";
 }
 
 TEST_F(DamagedPictureTest, EveryTruncationLeavesTheNumberEmpty) {
@@ -114,7 +114,8 @@ TEST_F(DamagedPictureTest, EveryTruncationLeavesTheNumberEmpty) {
         const size_t length = random() % picture.image->size;
         Bytes image(picture.image->data, picture.image->data + length);
         loadOverGoodPicture(image);
-        ASSERT_TRUE(loader::isEmpty(Number)) << picture.name << " cut to " << length << " bytes";
+        ASSERT_TRUE(screen_probe::isEmpty(Number))
+            << picture.name << " cut to " << length << " bytes";
     }
 }
 
@@ -137,14 +138,15 @@ TEST_F(DamagedPictureTest, RandomBitFlipsNeverCrash) {
                 image[at] ^= static_cast<uint8_t>(1u << (random() % 8));
                 pixelsOnly = pixelsOnly && at >= PixelOffset;
             }
-            platform::loadSpriteImage(Number, image.data(), image.size());
-            platform::setSpriteKeyColour(Number, present::KeyColour);
+            draw::loadSpriteImage(Number, image.data(), image.size());
+            draw::setSpriteKeyColour(Number, present::KeyColour);
             const int32_t x = static_cast<int32_t>(random() % 800) - 80;
             const int32_t y = static_cast<int32_t>(random() % 640) - 80;
-            platform::drawSprite(Number, x, y);
-            platform::drawSpriteKeyed(Number, x, y);
+            draw::drawSprite(Number, x, y);
+            draw::drawSpriteKeyed(Number, x, y);
             if (pixelsOnly) {
-                ASSERT_TRUE(loader::coversExactly(Number, picture.w, picture.h)) << picture.name;
+                ASSERT_TRUE(screen_probe::coversExactly(Number, picture.w, picture.h))
+                    << picture.name;
                 loadedWithDamagedPixels += 1;
             }
         }
@@ -170,12 +172,12 @@ TEST_F(DamagedPictureTest, DamagedSheetsCutIntoCellsWithoutCrashing) {
         present::cutSheet(base, {image.data(), image.size()}, gems ? 34 : 32, gems ? 41 : 34,
                           cells);
         if (truncate) {
-            platform::clearScreen(platform::rgb(1, 2, 3));
-            const loader::Screen blank = loader::readScreen();
+            draw::clearScreen(draw::rgb(1, 2, 3));
+            const screen_probe::Screen blank = screen_probe::readScreen();
             for (int32_t k = 0; k < cells; ++k) {
-                platform::drawSpriteKeyed(base + k, 40 * k, 100);
+                draw::drawSpriteKeyed(base + k, 40 * k, 100);
             }
-            ASSERT_EQ(loader::readScreen(), blank) << "cut to " << image.size() << " bytes";
+            ASSERT_EQ(screen_probe::readScreen(), blank) << "cut to " << image.size() << " bytes";
         }
     }
 }

@@ -13,6 +13,14 @@
 
 namespace fake {
 
+// One gamepad slot: connected or empty, buttons by their place, the left
+// stick's two axes.
+struct Pad {
+    bool connected = false;
+    std::array<bool, 8> buttons{};
+    std::array<int32_t, 2> axes{};
+};
+
 struct WindowOpen {
     int32_t number, x, y, innerWidth, innerHeight;
     std::string title;
@@ -52,6 +60,7 @@ struct State {
     int32_t desktopWidth = 1280, desktopHeight = 1024;
     std::array<bool, 256> keys{}; // the keys held down now
     bool keyboardFails = false;   // the next reads fail, leaving every key up
+    std::array<Pad, 4> pads{};    // the gamepads as they are now
     // Reads that fail after each openWindow, until the keyboard is attached
     // to the new window.
     int32_t readsFailingAfterOpen = 0;
@@ -86,6 +95,7 @@ struct State {
 
     // The fake's own workings.
     std::array<bool, 256> snapshot{}; // the keys as the last read saw them
+    std::array<Pad, 4> padSnapshot{}; // the gamepads as the last read saw them
     int32_t lastMenuItem = 0;
     int32_t windowSerial = 0;
     int32_t readsLeftToFail = 0;

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/back_buffer.h"
+#include "draw/sprites.h"
 #include "game/particles.h"
 #include "game/random.h"
 #include "game/state.h"
-#include "platform/back_buffer.h"
 #include "present/compose.h"
 #include "tests/support/rules_start_state.h"
 #include "tests/present/frame_reading.h"
@@ -25,7 +26,7 @@ class ComposedFrame : public ::testing::Test {
         openTestScreen();
         loadTestSprites();
     }
-    void TearDown() override { platform::closeScreen(); }
+    void TearDown() override { draw::discardSprites(); }
 };
 
 struct Point {

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "draw/back_buffer.h"
+#include "draw/sprites.h"
 #include "game/particles.h"
 #include "game/random.h"
 #include "game/state.h"
-#include "platform/back_buffer.h"
-#include "platform/screen.h"
 #include "present/catalogue.h"
 #include "present/compose.h"
 
@@ -22,10 +22,10 @@ bool writeFrame(const std::string& folder, const std::string& name) {
     if (file == nullptr) {
         return false;
     }
-    std::fprintf(file, "P6\n%d %d\n255\n", platform::ScreenWidth, platform::ScreenHeight);
-    for (int32_t y = 0; y < platform::ScreenHeight; y++) {
-        for (int32_t x = 0; x < platform::ScreenWidth; x++) {
-            const uint32_t pixel = platform::readPixel(x, y);
+    std::fprintf(file, "P6\n%d %d\n255\n", draw::ScreenWidth, draw::ScreenHeight);
+    for (int32_t y = 0; y < draw::ScreenHeight; y++) {
+        for (int32_t x = 0; x < draw::ScreenWidth; x++) {
+            const uint32_t pixel = draw::readPixel(x, y);
             const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16),
                                           static_cast<unsigned char>(pixel >> 8),
                                           static_cast<unsigned char>(pixel)};
@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    platform::openScreenInWindow(nullptr, 0, 0, platform::ScreenWidth, platform::ScreenHeight, 0, 0,
-                                 0);
+    draw::openScreen();
     present::loadSceneSprites();
     present::loadDigitSprites();
     present::fillRotationOffsetTable();
@@ -127,6 +126,6 @@ int main(int argc, char** argv) {
     present::composeFrame();
     written = writeFrame(folder, "paused") && written;
 
-    platform::closeScreen();
+    draw::discardSprites();
     return written ? 0 : 1;
 }

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/back_buffer.h"
-#include "platform/screen.h"
+#include "draw/back_buffer.h"
 
 namespace present_test {
 
 Box findColour(uint32_t colour) {
-    Box box{platform::ScreenWidth, platform::ScreenHeight, -1, -1, 0};
-    for (int32_t y = 0; y < platform::ScreenHeight; y++) {
-        for (int32_t x = 0; x < platform::ScreenWidth; x++) {
-            if (platform::readPixel(x, y) == colour) {
+    Box box{draw::ScreenWidth, draw::ScreenHeight, -1, -1, 0};
+    for (int32_t y = 0; y < draw::ScreenHeight; y++) {
+        for (int32_t x = 0; x < draw::ScreenWidth; x++) {
+            if (draw::readPixel(x, y) == colour) {
                 box.left = std::min(box.left, x);
                 box.top = std::min(box.top, y);
                 box.right = std::max(box.right, x);
@@ -26,7 +25,7 @@ Box findColour(uint32_t colour) {
 bool filledWith(uint32_t colour, int32_t x, int32_t y, int32_t w, int32_t h) {
     for (int32_t row = y; row < y + h; row++) {
         for (int32_t column = x; column < x + w; column++) {
-            if (platform::readPixel(column, row) != colour) {
+            if (draw::readPixel(column, row) != colour) {
                 return false;
             }
         }

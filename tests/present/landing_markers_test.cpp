@@ -101,10 +101,10 @@ TEST_F(LandingMarkers, LieOverTheBlockAndUnderTheForeground) {
 
     present::composeFrame();
 
-    EXPECT_EQ(platform::readPixel(29 + 320 + 5, 68 + 32 * 9 + 5), MarkerColour);
-    EXPECT_EQ(platform::readPixel(29 + 320 + 5, 68 + 32 * 10 + 5), MarkerColour);
-    EXPECT_EQ(platform::readPixel(370, 68 + 32 * 10 + 5), BushColour);
-    EXPECT_EQ(platform::readPixel(29 + 320 + 5, 68 + 32 * 11 + 5), GemColours[4]);
+    EXPECT_EQ(draw::readPixel(29 + 320 + 5, 68 + 32 * 9 + 5), MarkerColour);
+    EXPECT_EQ(draw::readPixel(29 + 320 + 5, 68 + 32 * 10 + 5), MarkerColour);
+    EXPECT_EQ(draw::readPixel(370, 68 + 32 * 10 + 5), BushColour);
+    EXPECT_EQ(draw::readPixel(29 + 320 + 5, 68 + 32 * 11 + 5), GemColours[4]);
     EXPECT_EQ(findColour(GemColours[1]).pixels, 0);
 }
 

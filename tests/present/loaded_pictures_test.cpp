@@ -19,10 +19,10 @@ class LoadedPictures : public ComposedFrame {
 
 std::vector<uint32_t> frameNow() {
     std::vector<uint32_t> pixels;
-    pixels.reserve(platform::ScreenWidth * platform::ScreenHeight);
-    for (int32_t y = 0; y < platform::ScreenHeight; y++) {
-        for (int32_t x = 0; x < platform::ScreenWidth; x++) {
-            pixels.push_back(platform::readPixel(x, y));
+    pixels.reserve(draw::ScreenWidth * draw::ScreenHeight);
+    for (int32_t y = 0; y < draw::ScreenHeight; y++) {
+        for (int32_t x = 0; x < draw::ScreenWidth; x++) {
+            pixels.push_back(draw::readPixel(x, y));
         }
     }
     return pixels;
@@ -42,9 +42,9 @@ std::vector<int32_t> changesByArea(const std::vector<uint32_t>& before,
                                    const std::vector<uint32_t>& after,
                                    const std::vector<Area>& areas) {
     std::vector<int32_t> changes(areas.size() + 1, 0);
-    for (int32_t y = 0; y < platform::ScreenHeight; y++) {
-        for (int32_t x = 0; x < platform::ScreenWidth; x++) {
-            const size_t i = static_cast<size_t>(y * platform::ScreenWidth + x);
+    for (int32_t y = 0; y < draw::ScreenHeight; y++) {
+        for (int32_t x = 0; x < draw::ScreenWidth; x++) {
+            const size_t i = static_cast<size_t>(y * draw::ScreenWidth + x);
             if (before[i] == after[i]) {
                 continue;
             }
@@ -67,11 +67,11 @@ TEST_F(LoadedPictures, FirstFrameShowsNothingOfTheSheetsCutAtLoadTime) {
 
     present::composeFrame();
     const std::vector<uint32_t> first = frameNow();
-    platform::clearScreen(platform::rgb(1, 2, 3));
+    draw::clearScreen(draw::rgb(1, 2, 3));
     present::composeFrame();
 
     EXPECT_EQ(findColour(present::KeyColour).pixels, 0);
-    EXPECT_EQ(findColour(platform::rgb(1, 2, 3)).pixels, 0);
+    EXPECT_EQ(findColour(draw::rgb(1, 2, 3)).pixels, 0);
     EXPECT_TRUE(first == frameNow());
 }
 

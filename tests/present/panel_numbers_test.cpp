@@ -24,19 +24,19 @@ TEST_P(PanelNumber, StartsAtItsFirstDigitAndRunsRight) {
 
     const std::string digits = std::to_string(c.value);
     const int32_t y = 300;
-    EXPECT_EQ(platform::readPixel(c.firstDigitX - 1, y), GrassColour);
+    EXPECT_EQ(draw::readPixel(c.firstDigitX - 1, y), GrassColour);
     for (size_t i = 0; i < digits.size(); i++) {
         const int32_t x = c.firstDigitX + 32 * static_cast<int32_t>(i);
-        if (x >= platform::ScreenWidth) {
+        if (x >= draw::ScreenWidth) {
             break;
         }
-        const int32_t width = std::min(32, platform::ScreenWidth - x);
+        const int32_t width = std::min(32, draw::ScreenWidth - x);
         EXPECT_TRUE(filledWith(digitColour(digits[i] - '0'), x, y, width, 34))
             << "digit " << i << " of " << digits;
     }
     const int32_t end = c.firstDigitX + 32 * static_cast<int32_t>(digits.size());
-    if (end < platform::ScreenWidth) {
-        EXPECT_EQ(platform::readPixel(end, y), GrassColour);
+    if (end < draw::ScreenWidth) {
+        EXPECT_EQ(draw::readPixel(end, y), GrassColour);
     }
 }
 
@@ -81,15 +81,15 @@ TEST_F(ComposedFrame, NumbersAreDrawnTheSameWhilePaused) {
 }
 
 TEST_F(ComposedFrame, DrawNumberCentresOnTheBaseItIsGiven) {
-    platform::clearScreen(GrassColour);
+    draw::clearScreen(GrassColour);
 
     present::drawNumber(100, 200, 705);
 
     EXPECT_TRUE(filledWith(digitColour(7), 148, 200, 32, 34));
     EXPECT_TRUE(filledWith(digitColour(0), 180, 200, 32, 34));
     EXPECT_TRUE(filledWith(digitColour(5), 212, 200, 32, 34));
-    EXPECT_EQ(platform::readPixel(147, 200), GrassColour);
-    EXPECT_EQ(platform::readPixel(244, 200), GrassColour);
+    EXPECT_EQ(draw::readPixel(147, 200), GrassColour);
+    EXPECT_EQ(draw::readPixel(244, 200), GrassColour);
 }
 
 } // namespace

@@ -80,8 +80,8 @@ TEST_F(ComposedFrame, LaterParticlesCoverEarlierOnes) {
 
     present::composeFrame();
 
-    EXPECT_EQ(platform::readPixel(216, 216), GemColours[4]);
-    EXPECT_EQ(platform::readPixel(215, 215), GemColours[1]);
+    EXPECT_EQ(draw::readPixel(216, 216), GemColours[4]);
+    EXPECT_EQ(draw::readPixel(215, 215), GemColours[1]);
     EXPECT_EQ(findColour(GemColours[1]).pixels, 32 * 32 - 16 * 16);
 }
 
@@ -110,9 +110,9 @@ TEST_F(ComposedFrame, ParticlesLieBetweenTheNumbersAndTheMarkers) {
 
     present::composeFrame();
 
-    EXPECT_EQ(platform::readPixel(515, 310), GemColours[1]); // over the score's 0
-    EXPECT_EQ(platform::readPixel(195, 400), MarkerColour);  // under the marker at x 189
-    EXPECT_EQ(platform::readPixel(185, 400), GemColours[2]);
+    EXPECT_EQ(draw::readPixel(515, 310), GemColours[1]); // over the score's 0
+    EXPECT_EQ(draw::readPixel(195, 400), MarkerColour);  // under the marker at x 189
+    EXPECT_EQ(draw::readPixel(185, 400), GemColours[2]);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ class Sky : public ComposedFrame, public ::testing::WithParamInterface<SkyCase> 
 void expectEdgeColumn(uint32_t colour, const std::vector<int32_t>& columns) {
     std::vector<int32_t> onScreen;
     for (int32_t x : columns) {
-        if (x >= 0 && x < platform::ScreenWidth) {
+        if (x >= 0 && x < draw::ScreenWidth) {
             onScreen.push_back(x);
         }
     }
@@ -82,7 +82,7 @@ TEST_F(ComposedFrame, SkyBandCoversTheWholeOpeningAtEveryScroll) {
         present::skyScroll = scroll;
         present::composeFrame();
         for (int32_t x = 30; x <= 413; x++) {
-            const uint32_t pixel = platform::readPixel(x, 140);
+            const uint32_t pixel = draw::readPixel(x, 140);
             EXPECT_TRUE(pixel == SkyColour || pixel == SkyLeftEdge || pixel == SkyRightEdge)
                 << "gap at x " << x << " with scroll " << scroll;
         }

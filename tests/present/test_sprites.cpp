@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/sprites.h"
+#include "draw/sprites.h"
 #include "present/catalogue.h"
 #include "tests/present/bmp_builder.h"
 
@@ -11,9 +11,9 @@ namespace present_test {
 namespace {
 
 void load(int32_t number, const std::vector<uint8_t>& image, bool keyed) {
-    platform::loadSpriteImage(number, image.data(), image.size());
+    draw::loadSpriteImage(number, image.data(), image.size());
     if (keyed) {
-        platform::setSpriteKeyColour(number, present::KeyColour);
+        draw::setSpriteKeyColour(number, present::KeyColour);
     }
 }
 
@@ -64,7 +64,7 @@ void loadTestBackdropAndForeground() {
 }
 
 void openTestScreen() {
-    platform::openScreenInWindow(nullptr, 0, 0, 640, 480, 0, 0, 0);
+    draw::openScreen();
 }
 
 } // namespace present_test

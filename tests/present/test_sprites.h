@@ -4,25 +4,25 @@
 
 #include <cstdint>
 
-#include "platform/screen.h"
+#include "draw/back_buffer.h"
 
 namespace present_test {
 
-constexpr uint32_t GrassColour = platform::rgb(30, 120, 10);
-constexpr uint32_t SkyColour = platform::rgb(128, 128, 255);
-constexpr uint32_t SkyLeftEdge = platform::rgb(0, 0, 160);
-constexpr uint32_t SkyRightEdge = platform::rgb(0, 160, 160);
-constexpr uint32_t BackdropColour = platform::rgb(147, 147, 147);
-constexpr uint32_t BushColour = platform::rgb(0, 128, 0);
-constexpr uint32_t GreyGemColour = platform::rgb(96, 96, 96);
-constexpr uint32_t MarkerColour = platform::rgb(255, 255, 255);
+constexpr uint32_t GrassColour = draw::rgb(30, 120, 10);
+constexpr uint32_t SkyColour = draw::rgb(128, 128, 255);
+constexpr uint32_t SkyLeftEdge = draw::rgb(0, 0, 160);
+constexpr uint32_t SkyRightEdge = draw::rgb(0, 160, 160);
+constexpr uint32_t BackdropColour = draw::rgb(147, 147, 147);
+constexpr uint32_t BushColour = draw::rgb(0, 128, 0);
+constexpr uint32_t GreyGemColour = draw::rgb(96, 96, 96);
+constexpr uint32_t MarkerColour = draw::rgb(255, 255, 255);
 
 // Gem colours 1..4, in the same order as the well's values.
-constexpr uint32_t GemColours[5] = {0, platform::rgb(200, 0, 0), platform::rgb(200, 200, 0),
-                                    platform::rgb(0, 200, 0), platform::rgb(0, 0, 200)};
+constexpr uint32_t GemColours[5] = {0, draw::rgb(200, 0, 0), draw::rgb(200, 200, 0),
+                                    draw::rgb(0, 200, 0), draw::rgb(0, 0, 200)};
 
 constexpr uint32_t digitColour(int32_t digit) {
-    return platform::rgb(250, static_cast<uint32_t>(10 + 20 * digit), 100);
+    return draw::rgb(250, static_cast<uint32_t>(10 + 20 * digit), 100);
 }
 
 // A gem sprite is 34 x 41 like a cell of the gem sheet, but only its

@@ -44,9 +44,9 @@ TEST_F(ComposedFrame, EveryCellOfTheWellIsDrawnAtItsPlace) {
                 << "cell " << c << ", " << r;
         }
     }
-    EXPECT_EQ(platform::readPixel(29 + 32 * 12, 240), GrassColour);
-    EXPECT_EQ(platform::readPixel(28, 240), GrassColour);
-    EXPECT_EQ(platform::readPixel(100, 68 + 32 * 12), GrassColour);
+    EXPECT_EQ(draw::readPixel(29 + 32 * 12, 240), GrassColour);
+    EXPECT_EQ(draw::readPixel(28, 240), GrassColour);
+    EXPECT_EQ(draw::readPixel(100, 68 + 32 * 12), GrassColour);
 }
 
 // A sliding gem is drawn in the same pass as its neighbours: it covers the
@@ -64,15 +64,15 @@ TEST_F(ComposedFrame, LaterCellsCoverEarlierOnes) {
     const int32_t slidX = 29 + 32 * 5 - 12;
     const int32_t slidY = 68 + 32 * 5 + 3;
     // Over the left neighbour's right part.
-    EXPECT_EQ(platform::readPixel(slidX, slidY), GemColours[2]);
-    EXPECT_EQ(platform::readPixel(slidX - 1, slidY), GemColours[1]);
+    EXPECT_EQ(draw::readPixel(slidX, slidY), GemColours[2]);
+    EXPECT_EQ(draw::readPixel(slidX - 1, slidY), GemColours[1]);
     // Under the top rows of the row below.
-    EXPECT_EQ(platform::readPixel(29 + 32 * 5, 68 + 32 * 6), GemColours[4]);
-    EXPECT_EQ(platform::readPixel(29 + 32 * 5, 68 + 32 * 6 - 1), GemColours[2]);
+    EXPECT_EQ(draw::readPixel(29 + 32 * 5, 68 + 32 * 6), GemColours[4]);
+    EXPECT_EQ(draw::readPixel(29 + 32 * 5, 68 + 32 * 6 - 1), GemColours[2]);
 }
 
 TEST_F(ComposedFrame, TheFloorRowIsNeverDrawn) {
-    const uint32_t floorColour = platform::rgb(255, 128, 0);
+    const uint32_t floorColour = draw::rgb(255, 128, 0);
     loadGemSprite(present::SpriteGemBase + game::Floor, floorColour);
 
     present::composeFrame();
@@ -89,9 +89,9 @@ TEST_F(ComposedFrame, GemsBehindTheBushesAreDrawnAndThenCovered) {
     present::composeFrame();
 
     const int32_t y = 68 + 32 * 10 + 10;
-    EXPECT_EQ(platform::readPixel(29 + 32 * 10 + 5, y), GemColours[2]);
-    EXPECT_EQ(platform::readPixel(370, y), BushColour);
-    EXPECT_EQ(platform::readPixel(29 + 32 * 11 + 5, y), BushColour);
+    EXPECT_EQ(draw::readPixel(29 + 32 * 10 + 5, y), GemColours[2]);
+    EXPECT_EQ(draw::readPixel(370, y), BushColour);
+    EXPECT_EQ(draw::readPixel(29 + 32 * 11 + 5, y), BushColour);
     EXPECT_EQ(findColour(GemColours[3]).pixels, 0);
 }
 

@@ -1,10 +1,11 @@
-// The back buffer read back by the tests of the sprite operations.
+// The back buffer read back and probed by the tests of the sprite
+// operations and of the loaders.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-namespace loader {
+namespace screen_probe {
 
 // Every pixel of the 640 x 480 back buffer as 0xRRGGBB, row by row.
 using Screen = std::vector<uint32_t>;
@@ -29,4 +30,4 @@ bool coversExactly(int32_t number, int32_t w, int32_t h);
 // sprite covers the pixel (0, 0), over either of two clear colours.
 bool isEmpty(int32_t number);
 
-} // namespace loader
+} // namespace screen_probe

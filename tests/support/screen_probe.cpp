@@ -1,36 +1,30 @@
-#include "tests/assets/loader_screen.h"
+#include "tests/support/screen_probe.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "platform/back_buffer.h"
-#include "platform/screen.h"
-#include "platform/sprites.h"
+#include "draw/back_buffer.h"
+#include "draw/sprites.h"
 
-namespace loader {
+namespace screen_probe {
 
 namespace {
 
 // Two clear colours far apart: no pixel of a sprite can match both.
-constexpr uint32_t firstClear = platform::rgb(1, 2, 3);
-constexpr uint32_t secondClear = platform::rgb(250, 251, 252);
+constexpr uint32_t firstClear = draw::rgb(1, 2, 3);
+constexpr uint32_t secondClear = draw::rgb(250, 251, 252);
 
 } // namespace
 
 Screen readScreen() {
-    Screen screen(static_cast<size_t>(platform::ScreenWidth) * platform::ScreenHeight);
-    for (int32_t y = 0; y < platform::ScreenHeight; ++y) {
-        for (int32_t x = 0; x < platform::ScreenWidth; ++x) {
-            screen[static_cast<size_t>(y) * platform::ScreenWidth + x] = platform::readPixel(x, y);
-        }
-    }
-    return screen;
+    return Screen(std::begin(draw::backBuffer), std::end(draw::backBuffer));
 }
 
 Box differingBox(const Screen& a, const Screen& b) {
-    int32_t left = platform::ScreenWidth, top = platform::ScreenHeight, right = -1, bottom = -1;
-    for (int32_t y = 0; y < platform::ScreenHeight; ++y) {
-        for (int32_t x = 0; x < platform::ScreenWidth; ++x) {
-            size_t i = static_cast<size_t>(y) * platform::ScreenWidth + x;
+    int32_t left = draw::ScreenWidth, top = draw::ScreenHeight, right = -1, bottom = -1;
+    for (int32_t y = 0; y < draw::ScreenHeight; ++y) {
+        for (int32_t x = 0; x < draw::ScreenWidth; ++x) {
+            size_t i = static_cast<size_t>(y) * draw::ScreenWidth + x;
             if (a[i] != b[i]) {
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -48,12 +42,12 @@ Box differingBox(const Screen& a, const Screen& b) {
 Box drawnBox(int32_t number, int32_t x, int32_t y, bool keyed) {
     Box box{0, 0, 0, 0};
     for (uint32_t clear : {firstClear, secondClear}) {
-        platform::clearScreen(clear);
+        draw::clearScreen(clear);
         Screen before = readScreen();
         if (keyed) {
-            platform::drawSpriteKeyed(number, x, y);
+            draw::drawSpriteKeyed(number, x, y);
         } else {
-            platform::drawSprite(number, x, y);
+            draw::drawSprite(number, x, y);
         }
         Box part = differingBox(before, readScreen());
         if (part.w == 0) {
@@ -78,11 +72,11 @@ bool coversExactly(int32_t number, int32_t w, int32_t h) {
         uint32_t corner, right, below;
     };
     auto probe = [&](uint32_t clear) {
-        platform::clearScreen(clear);
-        platform::drawSprite(number, 0, 0);
-        return Probe{platform::readPixel(w - 1, h - 1),
-                     w < platform::ScreenWidth ? platform::readPixel(w, 0) : clear,
-                     h < platform::ScreenHeight ? platform::readPixel(0, h) : clear};
+        draw::clearScreen(clear);
+        draw::drawSprite(number, 0, 0);
+        return Probe{draw::readPixel(w - 1, h - 1),
+                     w < draw::ScreenWidth ? draw::readPixel(w, 0) : clear,
+                     h < draw::ScreenHeight ? draw::readPixel(0, h) : clear};
     };
     Probe a = probe(firstClear);
     Probe b = probe(secondClear);
@@ -92,13 +86,13 @@ bool coversExactly(int32_t number, int32_t w, int32_t h) {
 
 bool isEmpty(int32_t number) {
     for (uint32_t clear : {firstClear, secondClear}) {
-        platform::clearScreen(clear);
-        platform::drawSprite(number, 0, 0);
-        if (platform::readPixel(0, 0) != clear) {
+        draw::clearScreen(clear);
+        draw::drawSprite(number, 0, 0);
+        if (draw::readPixel(0, 0) != clear) {
             return false;
         }
     }
     return true;
 }
 
-} // namespace loader
+} // namespace screen_probe

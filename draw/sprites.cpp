@@ -1,0 +1,193 @@
+#include "draw/sprites.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "draw/back_buffer.h"
+#include "draw/bmp_image.h"
+
+namespace draw {
+
+namespace {
+
+// The keyed copy is made when the key is set: each row as its number of runs
+// without the key colour, then each run as one word (its first column times
+// 65536 plus its length) followed by its pixels. A keyed draw thus reads one
+// stream from start to end, nothing but what it writes, and never looks at a
+// key pixel: mostly-empty pictures such as the foreground cost next to
+// nothing. Sides are at most 8192 pixels, so column and length fit.
+struct Sprite {
+    Picture picture;
+    bool keyed = false;
+    std::vector<uint32_t> runs;
+    std::vector<uint32_t> rowStart; // where each row begins in runs
+};
+
+std::unordered_map<int32_t, Sprite> sprites;
+
+// The columns left..right - 1 and rows top..bottom - 1 of a sprite drawn at
+// (x, y) that fall on the screen. Worked out in 64 bits, so that coordinates
+// far off the screen cannot overflow.
+struct Visible {
+    int32_t left, top, right, bottom;
+};
+
+bool findVisible(const Picture& picture, int32_t x, int32_t y, Visible& part) {
+    const int64_t left = std::max<int64_t>(0, -int64_t{x});
+    const int64_t top = std::max<int64_t>(0, -int64_t{y});
+    const int64_t right = std::min<int64_t>(picture.width, int64_t{ScreenWidth} - x);
+    const int64_t bottom = std::min<int64_t>(picture.height, int64_t{ScreenHeight} - y);
+    if (left >= right || top >= bottom) {
+        return false;
+    }
+    part = {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
+            static_cast<int32_t>(bottom)};
+    return true;
+}
+
+// The first pixel of the screen row on which row `row` of a sprite drawn at
+// y lands; only asked for rows that are on the screen.
+uint32_t* screenRow(int32_t y, int32_t row) {
+    return backBuffer + static_cast<ptrdiff_t>(y + row) * ScreenWidth;
+}
+
+void drawOpaque(const Picture& picture, int32_t x, int32_t y) {
+    Visible part{};
+    if (!findVisible(picture, x, y, part)) {
+        return;
+    }
+    const size_t bytes = static_cast<size_t>(part.right - part.left) * sizeof(uint32_t);
+    const uint32_t* from = picture.pixels.data() + static_cast<size_t>(part.top) * picture.width;
+    for (int32_t row = part.top; row < part.bottom; ++row, from += picture.width) {
+        std::memcpy(screenRow(y, row) + (x + part.left), from + part.left, bytes);
+    }
+}
+
+// Each run is cut to the visible columns and copied in one piece. Rows above
+// the screen are skipped at once; from the first visible row on the stream
+// is read in order.
+void drawRuns(const Sprite& sprite, int32_t x, int32_t y) {
+    Visible part{};
+    if (!findVisible(sprite.picture, x, y, part)) {
+        return;
+    }
+    const uint32_t* stream = sprite.runs.data() + sprite.rowStart[part.top];
+    for (int32_t row = part.top; row < part.bottom; ++row) {
+        uint32_t* to = screenRow(y, row);
+        for (uint32_t runs = *stream++; runs > 0; --runs) {
+            const int32_t column = static_cast<int32_t>(*stream >> 16);
+            const int32_t length = static_cast<int32_t>(*stream & 0xFFFFu);
+            const uint32_t* from = stream + 1;
+            stream += 1 + length;
+            const int32_t first = std::max(column, part.left);
+            const int32_t last = std::min(column + length, part.right);
+            if (first < last) {
+                std::memcpy(to + (x + first), from + (first - column),
+                            static_cast<size_t>(last - first) * sizeof(uint32_t));
+            }
+        }
+    }
+}
+
+void encodeRow(Sprite& sprite, const uint32_t* row, uint32_t key) {
+    const size_t count = sprite.runs.size();
+    sprite.runs.push_back(0);
+    const int32_t width = sprite.picture.width;
+    int32_t x = 0;
+    while (x < width) {
+        while (x < width && row[x] == key) {
+            ++x;
+        }
+        const int32_t start = x;
+        while (x < width && row[x] != key) {
+            ++x;
+        }
+        if (x > start) {
+            sprite.runs[count] += 1;
+            sprite.runs.push_back(static_cast<uint32_t>(start) << 16 |
+                                  static_cast<uint32_t>(x - start));
+            sprite.runs.insert(sprite.runs.end(), row + start, row + x);
+        }
+    }
+}
+
+void encodeRuns(Sprite& sprite, uint32_t key) {
+    const Picture& picture = sprite.picture;
+    sprite.runs.clear();
+    sprite.rowStart.clear();
+    sprite.rowStart.reserve(static_cast<size_t>(picture.height));
+    for (int32_t y = 0; y < picture.height; ++y) {
+        sprite.rowStart.push_back(static_cast<uint32_t>(sprite.runs.size()));
+        encodeRow(sprite, picture.pixels.data() + static_cast<size_t>(y) * picture.width, key);
+    }
+    sprite.keyed = true;
+}
+
+void store(int32_t number, Picture&& picture) {
+    Sprite& sprite = sprites[number];
+    sprite = Sprite{};
+    sprite.picture = std::move(picture);
+}
+
+bool liesOnScreen(int32_t x, int32_t y, int32_t w, int32_t h) {
+    return x >= 0 && y >= 0 && w > 0 && h > 0 && int64_t{x} + w <= ScreenWidth &&
+           int64_t{y} + h <= ScreenHeight;
+}
+
+} // namespace
+
+void loadSpriteImage(int32_t number, const uint8_t* image, size_t size) {
+    sprites.erase(number);
+    Picture picture;
+    if (decodeBmp(image, size, picture)) {
+        store(number, std::move(picture));
+    }
+}
+
+void setSpriteKeyColour(int32_t number, uint32_t colour) {
+    auto found = sprites.find(number);
+    if (found != sprites.end()) {
+        encodeRuns(found->second, colour & 0xFFFFFFu);
+    }
+}
+
+void grabSprite(int32_t number, int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (!liesOnScreen(x, y, w, h)) {
+        return;
+    }
+    Picture picture{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
+    for (int32_t row = 0; row < h; ++row) {
+        const uint32_t* from = screenRow(y, row) + x;
+        std::copy(from, from + w, picture.pixels.begin() + static_cast<ptrdiff_t>(row) * w);
+    }
+    store(number, std::move(picture));
+}
+
+void drawSprite(int32_t number, int32_t x, int32_t y) {
+    auto found = sprites.find(number);
+    if (found != sprites.end()) {
+        drawOpaque(found->second.picture, x, y);
+    }
+}
+
+void drawSpriteKeyed(int32_t number, int32_t x, int32_t y) {
+    auto found = sprites.find(number);
+    if (found == sprites.end()) {
+        return;
+    }
+    const Sprite& sprite = found->second;
+    if (sprite.keyed) {
+        drawRuns(sprite, x, y);
+    } else {
+        drawOpaque(sprite.picture, x, y);
+    }
+}
+
+void discardSprites() {
+    sprites.clear();
+}
+
+} // namespace draw

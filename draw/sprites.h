@@ -1,0 +1,23 @@
+// Numbered pictures drawn onto the back buffer, clipped at its edges. A
+// number that holds no sprite draws nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace draw {
+
+// From a complete BMP file image; a damaged image leaves the number empty.
+void loadSpriteImage(int32_t number, const uint8_t* image, size_t size);
+// Keyed draws of the sprite leave out exactly this colour from now on.
+void setSpriteKeyColour(int32_t number, uint32_t colour);
+// The w x h rectangle of the back buffer at (x, y), without a key colour. A
+// rectangle not wholly on the screen makes nothing and leaves the number as
+// it was.
+void grabSprite(int32_t number, int32_t x, int32_t y, int32_t w, int32_t h);
+void drawSprite(int32_t number, int32_t x, int32_t y);
+// A sprite without a key colour is drawn whole, as by drawSprite.
+void drawSpriteKeyed(int32_t number, int32_t x, int32_t y);
+void discardSprites();
+
+} // namespace draw
