@@ -1,5 +1,6 @@
 #include "tests/e2e/x_screen.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
@@ -141,6 +142,26 @@ Picture clientPicture(unsigned long window) {
     beginQuestions();
     Picture picture = pictureNow(window);
     return endQuestions() ? picture : Picture{};
+}
+
+std::vector<unsigned long> windowIcon(unsigned long window) {
+    const Atom icon = XInternAtom(display(), "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    beginQuestions();
+    if (XGetWindowProperty(display(), window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format,
+                           &count, &left, &data) == Success &&
+        data != nullptr && format == 32) {
+        const unsigned long* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + count);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return endQuestions() ? values : std::vector<unsigned long>{};
 }
 
 int32_t screenWidth() {

@@ -27,6 +27,8 @@ struct Placement {
 unsigned long windowTitled(const std::string& title);
 Placement placement(unsigned long window);
 Picture clientPicture(unsigned long window);
+// The window's _NET_WM_ICON: width, height and the pixels of each picture.
+std::vector<unsigned long> windowIcon(unsigned long window);
 int32_t screenWidth();
 int32_t screenHeight();
 
