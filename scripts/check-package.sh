@@ -163,7 +163,7 @@ icons_in_theme() {
 
 # Every dependency, the mixer opened at run time included, is found by apt.
 dependencies_resolve() {
-    dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-mixer-2.0-0' || {
+    [[ $(dpkg-deb -f "$deb" Depends) == *libsdl2-mixer-2.0-0* ]] || {
         echo "the mixer is not among the dependencies"
         return 1
     }
@@ -173,11 +173,13 @@ dependencies_resolve() {
 
 debug_symbols_apart() {
     local dbgsym=$out/glintfall-dbgsym_${version}_amd64.deb
-    dpkg -c "$dbgsym" | grep -q '/usr/lib/debug/\.build-id/.*\.debug$' || {
+    local listing
+    listing=$(dpkg -c "$dbgsym") || return 1
+    grep -q '/usr/lib/debug/\.build-id/.*\.debug$' <<<"$listing" || {
         echo "no debug symbols in $dbgsym"
         return 1
     }
-    file "$root/usr/games/glintfall" | grep -q ', stripped' || {
+    [[ $(file "$root/usr/games/glintfall") == *", stripped"* ]] || {
         file "$root/usr/games/glintfall"
         return 1
     }
@@ -192,7 +194,7 @@ manual_page_clean() {
     local page=$root/usr/share/man/man6/glintfall.6.gz warnings
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || { echo "$warnings"; return 1; }
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q '^EXIT STATUS' || {
+    grep -q '^EXIT STATUS' <<<"$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)" || {
         echo "the page does not render"
         return 1
     }
