@@ -1,6 +1,8 @@
 # make run: install what is missing, build, start the game.
 # make test: install what is missing, build the game and its web page, run
 # every test.
+# make package: install what is missing, build the Debian package into
+#   $(BUILD)/package.
 # make web: the game as one self-contained web page, WEB_BUILD/glintfall.html.
 BUILD ?= build
 WEB_BUILD ?= build-web
@@ -8,7 +10,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test sanitize bench assets format clean web
+.PHONY: all deps configure build run test package sanitize bench assets format clean web
 
 all: build
 
@@ -28,6 +30,9 @@ run: configure
 
 test: build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+package: deps
+	./scripts/build-package.sh $(BUILD) $(JOBS)
 
 sanitize: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DGLINTFALL_SANITIZE=ON -DGLINTFALL_BENCH=OFF $(CMAKE_FLAGS)

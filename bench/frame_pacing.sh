@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Frame pacing, processor time, start-up time and peak memory of the real
-# game, measured on a private virtual screen (scripts/with-xvfb.sh).
+# game, windowed and full-desktop, measured on private virtual screens
+# (scripts/with-xvfb.sh) of 1280 x 1024 and 1920 x 1080.
 #
 #   bench/frame_pacing.sh [BUILD_FOLDER]      (default: build)
 #
 # The game runs unchanged. A small probe (bench/frame_probe.cpp), loaded
-# with LD_PRELOAD, notes the moment each frame is handed to the display; the
-# game never reads anything for it. The rest is read from outside: processor
-# time from /proc/PID/stat, peak memory from VmHWM in /proc/PID/status.
+# with LD_PRELOAD, notes the moment each frame is handed to the display and
+# each window is made; the game never reads anything for it. The rest is
+# read from outside: processor time from /proc/PID/stat, peak memory from
+# VmHWM in /proc/PID/status.
 #
-# Targets: frame period median <= 17.5 ms and worst of 600 frames <= 20 ms;
-# processor time <= 5 % of one core at the title and during play; first
-# frame within 150 ms of the start; peak memory <= 40 MB. The machine should
-# be otherwise idle: the worst frame is the first figure that other work
-# spoils.
+# On each screen the game starts windowed and is measured at the title and
+# in play; then left Alt with F switches it to full-desktop, where play goes
+# on and is measured again.
+#
+# Targets, windowed and full-desktop at both sizes: frame period median
+# <= 17.5 ms and worst of 600 frames <= 20 ms; no period over 20 ms in the
+# first 60 frames of play or after a switch; processor time <= 5 % of one
+# core windowed (full-desktop is reported: the stretch costs what it
+# costs); first frame within 150 ms of the start; peak memory <= 40 MB. The
+# machine should be otherwise idle: the worst frame is the first figure that
+# other work spoils.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,18 +31,27 @@ if [ "${1:-}" != --on-screen ]; then
     build=$(cd "${1:-$root/build}" && pwd)
     game=$build/app/glintfall
     [ -x "$game" ] || { echo "no game at $game: build it first" >&2; exit 1; }
+    title=$(cat "$build/window_title.txt")
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     c++ -std=c++20 -O2 -shared -fPIC "$here/frame_probe.cpp" -o "$work/frame_probe.so" -ldl
-    "$root/scripts/with-xvfb.sh" --screen 1280x1024x24 "$0" --on-screen "$game" "$work"
-    exit
+    status=0
+    for screen in 1280x1024 1920x1080; do
+        echo "== screen $screen"
+        "$root/scripts/with-xvfb.sh" --screen "${screen}x24" "$0" --on-screen "$game" "$work" "$title" ||
+            status=$?
+    done
+    exit $status
 fi
 
 game=$2
 work=$3
-title="Glintfall v0.11f2 (061222)"
+title=$4
 frames=600
+first_frames=60
 ticks_per_second=$(getconf CLK_TCK)
+read -r screen_width screen_height < <(
+    xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 
 fail() {
     echo "$*" >&2
@@ -47,14 +64,24 @@ now_ns() { date +%s%N; }
 
 # Presses a key across a few frames, as a player does.
 press() {
-    xdotool keydown "$1" sleep 0.05 keyup "$1"
+    xdotool keydown "$@" sleep 0.05 keyup "$@"
 }
 
-# Periods between the presents logged from START_NS (realtime) on: the
-# first FRAMES of them, in milliseconds, one a line.
+# Periods between the presents logged from START_NS (realtime) on, in
+# milliseconds, one a line: at most COUNT of them (default: frames). With
+# --new-window the count starts at the first present of a window made after
+# START_NS, so that the making of the window is not counted as a period.
 periods_from() {
-    awk -v from="$1" -v count="$frames" '
-        $2 >= from && n <= count { if (n > 0) printf "%.3f\n", ($1 - last) / 1e6; last = $1; n++ }
+    local new_window=0
+    if [ "$1" = --new-window ]; then
+        new_window=1
+        shift
+    fi
+    awk -v from="$1" -v count="${2:-$frames}" -v new_window="$new_window" '
+        $3 < from { next }
+        $1 == "W" { if (new_window) { started = 1; n = 0 } next }
+        new_window && !started { next }
+        $1 == "P" && n <= count { if (n > 0) printf "%.3f\n", ($2 - last) / 1e6; last = $2; n++ }
     ' "$work/presents.log"
 }
 
@@ -64,7 +91,7 @@ summary() {
     sort -n | awk '{ v[NR] = $1; if ($1 > 20) over++ } END {
         if (NR == 0) { print "- - 0 0"; exit }
         m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.2f %.2f %d %d\n", m, v[NR], NR, over }'
+        printf "%.2f %.2f %d %d\n", m, v[NR], NR, over + 0 }'
 }
 
 # Percent of one core that the game used while the command ran.
@@ -99,27 +126,64 @@ play() {
     xdotool "${moves[@]}"
 }
 
+# The shown windows titled exactly as the game's.
+shown_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "$(sed 's/[][().*+?^$|\{}]/\\&/g' <<<"$title")" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" != "$title" ] || echo "$id"
+    done
+}
+
+# The shown game window; sets window.
+find_window() {
+    window=""
+    for _ in $(seq 200); do
+        window=$(shown_windows | head -n1)
+        [ -n "$window" ] && return 0
+        sleep 0.05
+    done
+    fail "the game window did not appear"
+}
+
+# Waits for the full-desktop window over the whole screen; sets window.
+find_full_desktop_window() {
+    local id size
+    for _ in $(seq 200); do
+        for id in $(shown_windows); do
+            size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry:/ {print $2}')
+            if [ "$size" = "${screen_width}x${screen_height}" ]; then
+                window=$id
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    fail "no full-desktop window"
+}
+
 launched=$(now_ns)
 LD_PRELOAD="$work/frame_probe.so" FRAME_PROBE_LOG="$work/presents.log" "$game" 2>/dev/null &
 pid=$!
 trap 'kill -9 $pid 2>/dev/null || true' EXIT
 
-window=""
-for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name '^Glintfall v0\.11f2' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.05
-done
-[ -n "$window" ] || fail "the game window did not appear"
+find_window
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 1
 
 title_from=$(now_ns)
 title_cpu=$(measure_cpu_while let_frames_pass)
+start_from=$(now_ns)
 press s
 sleep 0.5
 play_from=$(now_ns)
 play_cpu=$(measure_cpu_while play)
+
+switch_from=$(now_ns)
+press Alt_L f
+find_full_desktop_window
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+full_from=$(now_ns)
+full_cpu=$(measure_cpu_while play)
 peak_kb=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
 
 wmctrl -c "$title"
@@ -130,23 +194,37 @@ done
 status=0
 wait "$pid" || status=$?
 
-first_ns=$(awk 'NR == 1 {print $2}' "$work/presents.log")
+first_ns=$(awk '$1 == "P" {print $3; exit}' "$work/presents.log")
 read -r title_median title_worst title_count title_over < <(periods_from "$title_from" | summary)
 read -r play_median play_worst play_count play_over < <(periods_from "$play_from" | summary)
+read -r _ start_worst start_count start_over < <(
+    periods_from "$start_from" "$first_frames" | summary)
+read -r full_median full_worst full_count full_over < <(periods_from "$full_from" | summary)
+read -r _ switch_worst switch_count switch_over < <(
+    periods_from --new-window "$switch_from" "$first_frames" | summary)
 first_ms=$(awk -v a="$launched" -v b="$first_ns" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
 peak_mb=$(awk -v k="$peak_kb" 'BEGIN { printf "%.1f", k / 1024 }')
 
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v != "-" && v <= limit) ? "ok" : "OVER" }'; }
-row() { printf '%-38s %10s %10s %s\n' "$1" "$2" "<= $3" "$(verdict "$2" "$3")"; }
-printf '%-38s %10s %10s\n' "measure" "value" "target"
-row "frame period median, title (ms)" "$title_median" 17.5
-row "frame period worst, title (ms)" "$title_worst" 20
-row "frame period median, play (ms)" "$play_median" 17.5
-row "frame period worst, play (ms)" "$play_worst" 20
-row "processor time, title (% of a core)" "$title_cpu" 5
-row "processor time, play (% of a core)" "$play_cpu" 5
+row() { printf '%-50s %10s %10s %s\n' "$1" "$2" "<= $3" "$(verdict "$2" "$3")"; }
+report() { printf '%-50s %10s\n' "$1" "$2"; }
+full="full-desktop ${screen_width}x${screen_height}"
+printf '%-50s %10s %10s\n' "measure" "value" "target"
+row "frame period median, windowed title (ms)" "$title_median" 17.5
+row "frame period worst, windowed title (ms)" "$title_worst" 20
+row "frame period median, windowed play (ms)" "$play_median" 17.5
+row "frame period worst, windowed play (ms)" "$play_worst" 20
+row "frame period worst, first $first_frames of play (ms)" "$start_worst" 20
+row "frame period median, $full play (ms)" "$full_median" 17.5
+row "frame period worst, $full play (ms)" "$full_worst" 20
+row "frame period worst, first $first_frames after the switch (ms)" "$switch_worst" 20
+row "processor time, windowed title (% of a core)" "$title_cpu" 5
+row "processor time, windowed play (% of a core)" "$play_cpu" 5
+report "processor time, $full play (% of a core)" "$full_cpu"
 row "first frame after start (ms)" "$first_ms" 150
 row "peak memory, VmHWM (MB)" "$peak_mb" 40
-echo "frames counted: title $title_count, play $play_count;" \
-    "periods over 20 ms: title $title_over, play $play_over; exit code $status;" \
+echo "frames counted: title $title_count, play $play_count, full-desktop $full_count," \
+    "first of play $start_count, after the switch $switch_count;" \
+    "periods over 20 ms: title $title_over, play $play_over, full-desktop $full_over," \
+    "first of play $start_over, after the switch $switch_over; exit code $status;" \
     "load average $(cut -d' ' -f1-3 /proc/loadavg)"

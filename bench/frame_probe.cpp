@@ -1,8 +1,10 @@
 // A measuring probe for bench/frame_pacing.sh, loaded into the unchanged
-// game with LD_PRELOAD: it passes every SDL_RenderPresent on to SDL and
-// notes the moment the frame went to the display, as a line
-// "<monotonic ns> <realtime ns>" in the file FRAME_PROBE_LOG names. The game
-// itself never sees the variable.
+// game with LD_PRELOAD: it passes SDL's calls on to SDL and notes the
+// moments a frame went to the display (SDL_RenderPresent, or
+// SDL_UpdateWindowSurface for a picture put straight onto the window's
+// surface) and a window was made (SDL_CreateWindow), as lines
+// "P <monotonic ns> <realtime ns>" and "W <monotonic ns> <realtime ns>" in
+// the file FRAME_PROBE_LOG names. The game itself never sees the variable.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <ctime>
 
 struct SDL_Renderer;
+struct SDL_Window;
 
 namespace {
 
@@ -21,6 +24,23 @@ long long nanoseconds(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
     return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+void note(char kind) {
+    if (logFile < 0) {
+        return;
+    }
+    char line[80];
+    const int length =
+        std::snprintf(line, sizeof line, "%c %lld %lld\n", kind, nanoseconds(CLOCK_MONOTONIC),
+                      nanoseconds(CLOCK_REALTIME));
+    if (write(logFile, line, size_t(length)) != length) {
+        logFile = -1;
+    }
+}
+
+template <typename Function> Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
 __attribute__((constructor)) void openLog() {
@@ -34,14 +54,23 @@ __attribute__((constructor)) void openLog() {
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     using Present = void (*)(SDL_Renderer*);
-    static const Present present = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+    static const Present present = next<Present>("SDL_RenderPresent");
     present(renderer);
-    if (logFile >= 0) {
-        char line[64];
-        const int length = std::snprintf(line, sizeof line, "%lld %lld\n",
-                                         nanoseconds(CLOCK_MONOTONIC), nanoseconds(CLOCK_REALTIME));
-        if (write(logFile, line, size_t(length)) != length) {
-            logFile = -1;
-        }
-    }
+    note('P');
+}
+
+extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
+    using Update = int (*)(SDL_Window*);
+    static const Update update = next<Update>("SDL_UpdateWindowSurface");
+    const int result = update(window);
+    note('P');
+    return result;
+}
+
+extern "C" SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h,
+                                        unsigned flags) {
+    using Create = SDL_Window* (*)(const char*, int, int, int, int, unsigned);
+    static const Create create = next<Create>("SDL_CreateWindow");
+    note('W');
+    return create(title, x, y, w, h, flags);
 }

@@ -1,11 +1,9 @@
-#include <array>
+#include "desktop/held_keys.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include "platform/shell_internal.h"
-
-namespace platform {
+#include "desktop/x_display.h"
 
 // SDL keeps its key state from the key events of its windows. When window 1
 // gains the focus, SDL on X11 asks the server again only for the modifier
@@ -19,8 +17,9 @@ namespace {
 
 std::array<bool, 256> heldSinceFocus{};
 bool anyHeld = false;
-// The window that had the focus at the last read, by its serial; 0 for none.
-uint32_t focusedWindow = 0;
+// The window that had the focus at the last read, by its SDL id (a new
+// window has a new one); 0 for none.
+Uint32 focusedWindow = 0;
 
 // X servers number keys by the Linux input codes plus 8; those codes are
 // the set-1 scan codes of the main block, and differ for the extended keys.
@@ -51,8 +50,8 @@ int setOneCode(int xKeycode) {
 
 // On arrival of the focus every key the server holds down is taken; later
 // only those still held stay.
-void askServer(bool focusArrived) {
-    Display* display = xDisplayOf(window);
+void askServer(SDL_Window* window, bool focusArrived) {
+    Display* display = desktop::xDisplayOf(window);
     char keys[32] = {};
     if (display == nullptr || XQueryKeymap(display, keys) == 0) {
         heldSinceFocus.fill(false);
@@ -75,6 +74,8 @@ void askServer(bool focusArrived) {
 
 } // namespace
 
+namespace desktop {
+
 void loseHeldKeys() {
     focusedWindow = 0;
 }
@@ -82,11 +83,12 @@ void loseHeldKeys() {
 // Asks the server only at the arrival of the focus and afterwards while such
 // keys stay down, so most frames cost no round trip. A new window 1 counts
 // as an arrival even when the old one never read as unfocused.
-void addHeldKeys(std::array<bool, 256>& snapshot) {
-    const bool arrived = focusedWindow != windowSerial;
+void addHeldKeys(std::array<bool, 256>& snapshot, SDL_Window* window) {
+    const Uint32 id = SDL_GetWindowID(window);
+    const bool arrived = focusedWindow != id;
     if (arrived || anyHeld) {
-        askServer(arrived);
-        focusedWindow = windowSerial;
+        askServer(window, arrived);
+        focusedWindow = id;
     }
     if (!anyHeld) {
         return;
@@ -96,4 +98,4 @@ void addHeldKeys(std::array<bool, 256>& snapshot) {
     }
 }
 
-} // namespace platform
+} // namespace desktop

@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
-#include "platform/shell_internal.h"
+#include "platform/window.h"
+#if GLINTFALL_X_HELD_KEYS
+#include "desktop/held_keys.h"
+#endif
 
 namespace platform {
 
@@ -138,8 +141,11 @@ void initKeyboard() {
 bool readKeyboard() {
     snapshot.fill(false);
     SDL_PumpEvents();
+    SDL_Window* window = static_cast<SDL_Window*>(windowHandle(1));
     if (window == nullptr || SDL_GetKeyboardFocus() != window) {
-        loseHeldKeys();
+#if GLINTFALL_X_HELD_KEYS
+        desktop::loseHeldKeys();
+#endif
         return false;
     }
     int count = 0;
@@ -152,7 +158,9 @@ bool readKeyboard() {
             snapshot[key.code] = true;
         }
     }
-    addHeldKeys(snapshot);
+#if GLINTFALL_X_HELD_KEYS
+    desktop::addHeldKeys(snapshot, window);
+#endif
     return true;
 }
 

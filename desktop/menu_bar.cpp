@@ -1,80 +1,66 @@
-#include <algorithm>
-
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+
+#include "desktop/menu_bar.h"
 #include "platform/menu.h"
-#include "platform/shell_internal.h"
-
-namespace platform {
-
-int32_t chosenMenuItem = 0;
 
 namespace {
 
-// The bar as last drawn while no drop-down was open. A bar that nobody
-// touches looks the same in every frame, so the frame copies this picture
-// instead of laying out and rasterising the bar again: that would cost a
-// good part of the flip.
-SDL_Texture* barPicture = nullptr;
-SDL_Rect barArea{};
+bool shown = false;
+// The bar is drawn on a picture of its own, the size of the window, by
+// SDL's software renderer; the flip copies the bar's rows from it onto the
+// window. A bar that nobody touches looks the same in every frame, so those
+// rows are kept and copied again instead of laying out and rasterising the
+// bar anew: that would cost a good part of the flip.
+SDL_Surface* canvas = nullptr;
+SDL_Renderer* painter = nullptr;
+bool barPainted = false;
+// The bar may look different from its last drawing.
+bool stirred = false;
 // Frames still laid out afresh after the last input: hover and click
 // states take a frame or two to settle.
 int32_t liveFrames = 0;
-constexpr int32_t settleFrames = 3;
+constexpr int32_t SettleFrames = 3;
 bool dropDownsToClose = false;
 
-} // namespace
-
-// The keyboard belongs to the game: the bar takes the mouse and the window's
-// focus changes only.
-void feedMenu(const SDL_Event& event) {
-    if (!menuShown || event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
-        event.type == SDL_TEXTINPUT || event.type == SDL_TEXTEDITING) {
-        return;
+void releaseCanvas() {
+    if (painter != nullptr) {
+        ImGui_ImplSDLRenderer_Shutdown();
+        SDL_DestroyRenderer(painter);
+        painter = nullptr;
     }
-    ImGui_ImplSDL2_ProcessEvent(&event);
-    menuStirred = true;
+    if (canvas != nullptr) {
+        SDL_FreeSurface(canvas);
+        canvas = nullptr;
+    }
+    barPainted = false;
 }
 
-void releaseMenuBarPicture() {
-    releaseTexture(barPicture);
-}
-
-static void drawItem(const MenuEntry& entry) {
-    if (entry.kind == MenuEntryKind::Separator) {
-        ImGui::Separator();
-        return;
+// Made again when the window's size changes.
+bool canvasFits(const SDL_Surface* target) {
+    if (canvas != nullptr && canvas->w == target->w && canvas->h == target->h) {
+        return true;
     }
-    const char* shortcut = entry.shortcut.empty() ? nullptr : entry.shortcut.c_str();
-    if (ImGui::MenuItem(entry.label.c_str(), shortcut, entry.checked)) {
-        chosenMenuItem = entry.number;
-    }
-}
-
-static void layOutMenus() {
-    size_t next = 0;
-    while (next < menuEntries.size() && menuEntries[next].kind != MenuEntryKind::Title) {
-        next++;
-    }
-    while (next < menuEntries.size()) {
-        const bool open = ImGui::BeginMenu(menuEntries[next].label.c_str());
-        for (next++; next < menuEntries.size() && menuEntries[next].kind != MenuEntryKind::Title;
-             next++) {
-            if (open) {
-                drawItem(menuEntries[next]);
-            }
+    releaseCanvas();
+    canvas = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_RGB888);
+    painter = canvas != nullptr ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
+    if (painter == nullptr || !ImGui_ImplSDLRenderer_Init(painter)) {
+        if (painter != nullptr) {
+            SDL_DestroyRenderer(painter);
+            painter = nullptr;
         }
-        if (open) {
-            ImGui::EndMenu();
-        }
+        releaseCanvas();
+        return false;
     }
+    return true;
 }
 
-static ImDrawData* layOutFrame() {
+ImDrawData* layOutFrame() {
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -83,64 +69,107 @@ static ImDrawData* layOutFrame() {
         dropDownsToClose = false;
     }
     if (ImGui::BeginMainMenuBar()) {
-        layOutMenus();
+        desktop::layOutMenus();
         ImGui::EndMainMenuBar();
     }
     ImGui::Render();
     return ImGui::GetDrawData();
 }
 
-static bool paintBarPicture(ImDrawData* drawing, const SDL_Rect& area) {
-    if (barPicture != nullptr && (barArea.w != area.w || barArea.h != area.h)) {
-        releaseMenuBarPicture();
+// An open drop-down lies over the picture, so the picture that the target
+// holds below the bar is the ground it is drawn on. The software renderer
+// leaves its last clip rectangle on the canvas.
+void paint(ImDrawData* drawing, SDL_Surface* target, const SDL_Rect& bar, bool overPicture) {
+    SDL_SetClipRect(canvas, nullptr);
+    if (overPicture) {
+        SDL_BlitSurface(target, nullptr, canvas, nullptr);
     }
-    if (barPicture == nullptr) {
-        barPicture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                       area.w, area.h);
-        barArea = area;
-    }
-    if (barPicture == nullptr || SDL_SetRenderTarget(renderer, barPicture) != 0) {
+    SDL_FillRect(canvas, &bar, SDL_MapRGB(canvas->format, 0, 0, 0));
+    ImGui_ImplSDLRenderer_RenderDrawData(drawing);
+    SDL_RenderFlush(painter);
+    barPainted = true;
+}
+
+} // namespace
+
+namespace desktop {
+
+// The bar writes no settings file and keeps the system's mouse cursor.
+bool openMenuBar(SDL_Window* window) {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    ImFontConfig font;
+    font.SizePixels = MenuFontSize;
+    io.Fonts->AddFontDefault(&font);
+    if (!ImGui_ImplSDL2_InitForSDLRenderer(window)) {
+        ImGui::DestroyContext();
         return false;
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    ImGui_ImplSDLRenderer_RenderDrawData(drawing);
-    SDL_SetRenderTarget(renderer, nullptr);
+    shown = true;
+    stirred = true;
     return true;
 }
 
-// An open drop-down reaches below the bar, so it is drawn straight into the
-// frame; otherwise everything lies in the bar, which is kept as a picture.
-void drawMenuBar(int width, int height) {
-    if (!menuShown) {
+void closeMenuBar() {
+    if (!shown) {
         return;
     }
-    const SDL_Rect area{0, 0, width, std::min(height, int(menuBarHeight()))};
-    if (menuStirred) {
-        liveFrames = settleFrames;
-        menuStirred = false;
+    releaseCanvas();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    shown = false;
+    liveFrames = 0;
+    dropDownsToClose = false;
+}
+
+bool menuBarShown() {
+    return shown;
+}
+
+void stirMenuBar() {
+    stirred = true;
+}
+
+void feedMenuBar(const SDL_Event& event) {
+    if (!shown || event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
+        event.type == SDL_TEXTINPUT || event.type == SDL_TEXTEDITING) {
+        return;
     }
-    const bool fresh = liveFrames > 0 || barPicture == nullptr || menuDropDownOpen();
-    if (fresh) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    stirred = true;
+}
+
+bool drawMenuBar(SDL_Surface* target) {
+    if (!shown || target == nullptr || !canvasFits(target)) {
+        return false;
+    }
+    SDL_Rect bar{0, 0, target->w, std::min(target->h, int(platform::menuBarHeight()))};
+    if (stirred) {
+        liveFrames = SettleFrames;
+        stirred = false;
+    }
+    bool overPicture = false;
+    if (liveFrames > 0 || !barPainted || menuDropDownOpen()) {
         liveFrames = std::max(0, liveFrames - 1);
         ImDrawData* drawing = layOutFrame();
-        if (menuDropDownOpen() || !paintBarPicture(drawing, area)) {
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderFillRect(renderer, &area);
-            ImGui_ImplSDLRenderer_RenderDrawData(drawing);
-            return;
-        }
+        overPicture = menuDropDownOpen();
+        paint(drawing, target, bar, overPicture);
     }
-    SDL_RenderCopy(renderer, barPicture, nullptr, &area);
+    SDL_Rect whole{0, 0, target->w, target->h};
+    SDL_BlitSurface(canvas, overPicture ? &whole : &bar, target, overPicture ? &whole : &bar);
+    return overPicture;
 }
 
 bool menuDropDownOpen() {
-    return menuShown && ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+    return shown && ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
 }
 
 void closeMenuDropDowns() {
     dropDownsToClose = true;
-    menuStirred = true;
+    stirred = true;
 }
 
-} // namespace platform
+} // namespace desktop

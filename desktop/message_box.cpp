@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "platform/shell_internal.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -19,13 +18,13 @@ static const SDL_MessageBoxButtonData yesNoButtons[] = {
 
 // Modal over window 1 when it exists, standing alone before it does. A box
 // closed by its frame, or one that cannot be shown at all (no display, and
-// then the text goes to the terminal), answers as Escape would, so that
+// then the text goes to standard error), answers as Escape would, so that
 // nothing is confirmed unseen.
 int32_t showMessage(const char* title, const char* text, int32_t buttons) {
     const bool yesNo = buttons == ButtonsYesNo;
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    box.window = window;
+    box.window = static_cast<SDL_Window*>(windowHandle(1));
     box.title = title;
     box.message = text;
     box.numbuttons = yesNo ? 2 : 1;

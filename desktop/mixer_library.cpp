@@ -1,11 +1,11 @@
-#include "platform/mixer_library.h"
+#include "desktop/mixer_library.h"
 
 #include <dlfcn.h>
 
 #include <system_error>
 #include <thread>
 
-namespace platform {
+namespace desktop {
 
 namespace {
 
@@ -59,4 +59,4 @@ const MixerLibrary* openedMixer() {
     return mixerComplete ? &mixer : nullptr;
 }
 
-} // namespace platform
+} // namespace desktop

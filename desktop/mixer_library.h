@@ -1,14 +1,14 @@
-// SDL_mixer, opened at run time rather than by the program loader.
-//
-// The mixer brings about sixty libraries with it (decoders and sound
-// servers the game never uses). Mapping them is the largest single cost of
-// starting the program, so they are mapped on a helper thread while the
-// window opens, and the sound layer reaches the mixer only through here.
+// The calls of SDL_mixer that the sound part makes, reached only through
+// here: either linked as usual (mixer_linked.cpp) or opened at run time on a
+// helper thread (mixer_library.cpp, Linux). The mixer brings about sixty
+// libraries with it (decoders and sound servers the game never uses);
+// mapping them is the largest single cost of starting the program, and the
+// helper thread maps them while the window opens.
 #pragma once
 
 #include <SDL_mixer.h>
 
-namespace platform {
+namespace desktop {
 
 struct MixerLibrary {
     int (*openAudio)(int frequency, Uint16 format, int channels, int chunkSize);
@@ -21,10 +21,10 @@ struct MixerLibrary {
     int (*playing)(int channel);
 };
 
-// Starts opening the mixer in the background; later calls do nothing.
+// Starts opening the mixer; later calls do nothing.
 void startOpeningMixer();
 // Waits for the opening to finish: the mixer's calls, or null when it was
 // never started, or the library is missing or lacks one of them.
 const MixerLibrary* openedMixer();
 
-} // namespace platform
+} // namespace desktop

@@ -5,13 +5,13 @@
 #include <map>
 #include <vector>
 
-#include "platform/mixer_library.h"
-#include "platform/sound_device.h"
-#include "platform/wav_image.h"
-
-namespace platform {
+#include "desktop/clean_wav_image.h"
+#include "desktop/mixer_library.h"
+#include "desktop/sound_device.h"
 
 namespace {
+
+using desktop::MixerLibrary;
 
 constexpr int MixRate = 22050;
 constexpr int MixChannels = 1;
@@ -35,7 +35,7 @@ std::map<int32_t, Voice> voices;
 bool deviceReady() {
     if (audioStarted && !deviceTried) {
         deviceTried = true;
-        mix = openedMixer();
+        mix = desktop::openedMixer();
         deviceOpen = mix != nullptr &&
                      mix->openAudio(MixRate, AUDIO_S16SYS, MixChannels, MixBufferSamples) == 0;
     }
@@ -60,7 +60,16 @@ void silence(Voice& voice) {
     voice.chunk = nullptr;
 }
 
+// Plain PCM as the contract describes it; anything else empties the number.
+bool playable(const platform::SoundSamples& samples) {
+    return samples.data != nullptr && samples.size > 0 && samples.sampleRate > 0 &&
+           (samples.channels == 1 || samples.channels == 2) &&
+           (samples.bitsPerSample == 8 || samples.bitsPerSample == 16);
+}
+
 } // namespace
+
+namespace platform {
 
 // Without a device the audio subsystem stays up until the platform is
 // released: shutting it down at once waits about 100 ms for its device
@@ -72,22 +81,21 @@ void initSound() {
     audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // After the subsystem: its own driver libraries would otherwise wait
     // for the mixer's to be mapped.
-    startOpeningMixer();
+    desktop::startOpeningMixer();
 }
 
-void loadSoundImage(int32_t number, const uint8_t* image, size_t size) {
+void loadSound(int32_t number, const SoundSamples& samples) {
     if (!deviceReady()) {
         return;
     }
     Voice& voice = voiceFor(number);
     silence(voice);
-    WavSamples samples;
-    if (!parseWavImage(image, size, samples)) {
+    if (!playable(samples)) {
         return;
     }
-    // The mixer gets a file image rebuilt from checked parts only, and
-    // converts the sound's own sample rate to the device's.
-    std::vector<uint8_t> clean = cleanWavImage(samples);
+    // The mixer gets a file image made from the samples alone, and converts
+    // the sound's own sample rate to the device's.
+    std::vector<uint8_t> clean = desktop::cleanWavImage(samples);
     if (clean.size() > INT32_MAX) {
         return;
     }
@@ -104,6 +112,10 @@ void playSound(int32_t number) {
         mix->playChannelTimed(found->second.channel, found->second.chunk, 0, -1);
     }
 }
+
+} // namespace platform
+
+namespace desktop {
 
 // The background opening is waited for even when no sound was ever loaded,
 // so that nothing of it is still running when the program ends.
@@ -128,4 +140,4 @@ int32_t playingVoices() {
     return deviceOpen ? mix->playing(-1) : 0;
 }
 
-} // namespace platform
+} // namespace desktop

@@ -1,9 +1,10 @@
-// The sound layer's release at shutdown, and what tests may ask of it.
+// What the release and the tests ask of the sound part of the desktop
+// backend.
 #pragma once
 
 #include <cstdint>
 
-namespace platform {
+namespace desktop {
 
 // Every sound freed and the sound device closed; initSound may follow.
 void releaseSound();
@@ -11,4 +12,4 @@ void releaseSound();
 // The number of sounds audible now; 0 without a sound device.
 int32_t playingVoices();
 
-} // namespace platform
+} // namespace desktop

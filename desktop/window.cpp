@@ -2,57 +2,62 @@
 
 #include <SDL.h>
 
-#include "assets/embedded.h"
-#include "platform/back_buffer.h"
-#include "platform/menu.h"
-#include "platform/shell_internal.h"
-#include "platform/sound_device.h"
+#include <vector>
 
-namespace platform {
+#include "desktop/menu_bar.h"
+#include "desktop/window_part.h"
+#include "platform/menu.h"
+
+namespace {
+
+using platform::KeepPosition;
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-uint32_t windowSerial = 0;
-static bool showPending = false;
+bool showPending = false;
+// The game's icon, 0xAARRGGBB, for every window opened after it came.
+std::vector<uint32_t> iconPixels;
+int32_t iconWidth = 0, iconHeight = 0;
 
-// The software renderer draws into SDL's window framebuffer; left to itself
-// SDL would first try a GL context to see whether to put that framebuffer
-// on a texture, loading the whole GL driver for nothing.
-bool initGraphics() {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_Init(SDL_INIT_VIDEO) == 0;
-}
-
-static void closeWindow() {
-    destroyMenu();
-    releaseFrameTextures();
-    if (renderer != nullptr) {
-        SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
-    }
+void closeWindow() {
+    desktop::destroyMenu();
     if (window != nullptr) {
         SDL_DestroyWindow(window);
         window = nullptr;
     }
+    showPending = false;
 }
 
-static void setIcon(SDL_Window* target) {
-    SDL_Surface* icon =
-        SDL_LoadBMP_RW(SDL_RWFromConstMem(assets::iconBmp.data, int(assets::iconBmp.size)), 1);
-    if (icon == nullptr) {
+void applyIcon() {
+    if (window == nullptr || iconPixels.empty()) {
         return;
     }
-    SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 255, 0, 255));
-    SDL_SetWindowIcon(target, icon);
-    SDL_FreeSurface(icon);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        iconPixels.data(), iconWidth, iconHeight, 32, iconWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon != nullptr) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
 }
 
-static int placement(int32_t coordinate) {
+int placement(int32_t coordinate) {
     return coordinate == KeepPosition ? int(SDL_WINDOWPOS_CENTERED) : int(coordinate);
 }
 
-// Made hidden and shown with its first picture, so that the renderer is
-// switched to before anything is on the screen. A window with a title bar
+} // namespace
+
+namespace platform {
+
+void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
+    if (pixels == nullptr || width <= 0 || height <= 0) {
+        return;
+    }
+    iconPixels.assign(pixels, pixels + int64_t{width} * height);
+    iconWidth = width;
+    iconHeight = height;
+    applyIcon();
+}
+
+// Made hidden and shown with its first picture. A window with a title bar
 // gets a menu bar next, drawn inside the window: it is made with the bar's
 // rows already, so that the resize which follows the menu finds it at its
 // size. SDL on X11 waits about 10 ms for the window manager at each resize.
@@ -65,30 +70,11 @@ void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_
     const Uint32 flags = SDL_WINDOW_HIDDEN | (style == StyleBorderless ? SDL_WINDOW_BORDERLESS : 0);
     const int height = innerHeight + (style == StyleWindowed ? menuBarHeight() : 0);
     window = SDL_CreateWindow(title, placement(x), placement(y), innerWidth, height, flags);
-    windowSerial++;
     if (window == nullptr) {
         return;
     }
-    renderer = createRenderer(window);
-    setIcon(window);
+    applyIcon();
     showPending = true;
-}
-
-bool showWindowWhenReady() {
-    if (!showPending || window == nullptr) {
-        return false;
-    }
-    showPending = false;
-    SDL_ShowWindow(window);
-    return true;
-}
-
-// Asked for once the first picture is up: the request is a round trip
-// through the window manager, which the first frame need not wait for.
-void activateWindow() {
-    if (window != nullptr) {
-        SDL_RaiseWindow(window);
-    }
 }
 
 WindowHandle windowHandle(int32_t number) {
@@ -96,7 +82,8 @@ WindowHandle windowHandle(int32_t number) {
 }
 
 // Positions are those of the outer frame, sizes those of the client area;
-// SDL places windows by their client area.
+// SDL places windows by their client area. A size that is already right is
+// not set again: SDL would make the window's surface anew.
 void resizeWindow(int32_t number, int32_t x, int32_t y, int32_t width, int32_t height) {
     if (number != 1 || window == nullptr) {
         return;
@@ -123,11 +110,30 @@ void setWindowTopmost(int32_t number, int32_t on) {
     }
 }
 
-void releasePlatform() {
-    closeWindow();
-    releaseSound();
-    closeScreen();
-    SDL_Quit();
+} // namespace platform
+
+namespace desktop {
+
+bool showWindowWhenReady() {
+    if (!showPending || window == nullptr) {
+        return false;
+    }
+    showPending = false;
+    SDL_ShowWindow(window);
+    return true;
 }
 
-} // namespace platform
+void activateWindow() {
+    if (window != nullptr) {
+        SDL_RaiseWindow(window);
+    }
+}
+
+void releaseWindow() {
+    closeWindow();
+    iconPixels = {};
+    iconWidth = 0;
+    iconHeight = 0;
+}
+
+} // namespace desktop

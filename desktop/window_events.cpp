@@ -1,52 +1,30 @@
 #include <SDL.h>
 
-#include "platform/shell_internal.h"
+#include "desktop/menu_bar.h"
+#include "desktop/window_part.h"
 #include "platform/window.h"
 
-namespace platform {
+namespace {
 
+// A close request taken while a drop-down held the game; the next
+// pollWindowEvent reports it.
 bool closeRequested = false;
-static int32_t lastMenuItem = 0;
+int32_t lastMenuItem = 0;
 
 // SDL_QUIT also stands for the terminal's interrupt and termination signals,
 // which SDL turns into it: they end the game the same orderly way.
-static bool isCloseRequest(const SDL_Event& event) {
+bool isCloseRequest(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         return true;
     }
+    SDL_Window* window = static_cast<SDL_Window*>(platform::windowHandle(1));
     return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
            window != nullptr && event.window.windowID == SDL_GetWindowID(window);
 }
 
-// Mouse and window happenings go to the menu bar all at once, so that it
-// follows the mouse without lagging; the game hears of at most one menu
-// choice or close request per call, the rest wait for later calls.
-int32_t pollWindowEvent() {
-    if (chosenMenuItem != 0) {
-        lastMenuItem = chosenMenuItem;
-        chosenMenuItem = 0;
-        return EventMenu;
-    }
-    if (closeRequested) {
-        closeRequested = false;
-        return EventClose;
-    }
-    int32_t code = EventNone;
-    SDL_Event event;
-    while (code != EventClose && SDL_PollEvent(&event) == 1) {
-        feedMenu(event);
-        code = isCloseRequest(event) ? EventClose : EventOther;
-    }
-    return code;
-}
-
-int32_t eventMenuItem() {
-    return lastMenuItem;
-}
-
-// While a drop-down is open the game stands still; Escape and the loss of
-// the focus close the drop-down, as a system menu would.
-void takeMenuLoopEvent(const SDL_Event& event) {
+// Escape and the loss of the focus close an open drop-down, as they close a
+// system's menu.
+void takeHeldEvent(const SDL_Event& event) {
     if (isCloseRequest(event)) {
         closeRequested = true;
         return;
@@ -56,9 +34,57 @@ void takeMenuLoopEvent(const SDL_Event& event) {
     const bool focusLost =
         event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
     if (escape || focusLost) {
-        closeMenuDropDowns();
+        desktop::closeMenuDropDowns();
     }
-    feedMenu(event);
+    desktop::feedMenuBar(event);
+}
+
+} // namespace
+
+namespace platform {
+
+// Mouse and window happenings go to the menu bar all at once, so that it
+// follows the mouse without lagging; the game hears of at most one menu
+// choice or close request per call, the rest wait for later calls.
+int32_t pollWindowEvent() {
+    const int32_t chosen = desktop::takeMenuChoice();
+    if (chosen != 0) {
+        lastMenuItem = chosen;
+        return EventMenu;
+    }
+    if (closeRequested) {
+        closeRequested = false;
+        return EventClose;
+    }
+    int32_t code = EventNone;
+    SDL_Event event;
+    while (code != EventClose && SDL_PollEvent(&event) == 1) {
+        desktop::feedMenuBar(event);
+        code = isCloseRequest(event) ? EventClose : EventOther;
+    }
+    return code;
+}
+
+int32_t eventMenuItem() {
+    return lastMenuItem;
+}
+
+// As under a system's modal menu loop, the game stands still while a
+// drop-down is open; a close request ends the hold, so that the game hears
+// of it.
+int32_t windowHeld() {
+    return desktop::menuDropDownOpen() && !closeRequested ? 1 : 0;
 }
 
 } // namespace platform
+
+namespace desktop {
+
+void takeHeldEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) {
+        takeHeldEvent(event);
+    }
+}
+
+} // namespace desktop

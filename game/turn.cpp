@@ -15,8 +15,12 @@ constexpr int32_t RightmostX = 320; // a block's left edge in the last column bu
 // Beyond this level the fall would outrun the one-row look-ahead of the
 // landing test, so the fall step stops growing there (16 pixels per frame).
 constexpr int32_t FastestFallLevel = 128;
-// From this fall step on, a block can sink a half cell into the column that
-// a rightward approach is moving into before the approach arrives.
+// Above this fall step (level 16's), a block can sink a half cell into the
+// column that a rightward approach is moving into before the approach
+// arrives, and its lock would then write a gem over the one there. A move
+// starts with the block at least a pixel above that column's stack, so the
+// eight approach frames at this step or a slower one sink it 15 pixels at
+// most, and the lock 16 pixels lower still writes above the stack.
 constexpr float SinkingFallStep = 2.0f;
 
 static int32_t cell(int32_t col, int32_t row) {
@@ -70,10 +74,14 @@ static void enteringStep() {
     }
 }
 
-// A block only moves into a column whose cells beside it are free. In a
-// settled well the cell below the block's bottom row decides; a gem left
-// hanging by a slide can stand beside the block with that cell free, and
-// the block must not move into it.
+// The cell below the block's bottom row decides whether the block may move
+// into a column. A falling block always meets a settled well, and that holds
+// no gem above a free cell: a lock sets each gem onto an occupied cell, a
+// collapse closes every gap, and a slide takes a column's top gems from the
+// top down onto the neighbour's stack (a search over every gap-free well up
+// to six columns wide found no slide that leaves a gap; the long random play
+// checks it). So the two cells beside the block are free whenever that cell
+// is, and testing them too is a guard that changes nothing in reachable play.
 static bool columnFreeBeside(int32_t col) {
     int32_t top = FallingBlock.y / CellSize;
     for (int32_t row = top; row <= top + 2; ++row) {
@@ -160,10 +168,11 @@ void rotateBlock() {
 }
 
 // The column a rightward approach is moving into is named by x only when
-// the approach arrives; at fast falls it is watched from the start.
+// the approach arrives. At slow falls that landing loses nothing and stays
+// frame-exact; at faster ones the column is watched from the start.
 static bool incomingColumnBlocks(int32_t top) {
     const FallingBlockRecord& b = FallingBlock;
-    if (b.x >= b.targetX || fallStep() < SinkingFallStep) {
+    if (b.x >= b.targetX || fallStep() <= SinkingFallStep) {
         return false;
     }
     int32_t col = b.targetX / CellSize + 1;

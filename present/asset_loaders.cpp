@@ -2,8 +2,8 @@
 
 #include "draw/back_buffer.h"
 #include "draw/sprites.h"
-#include "platform/sound.h"
 #include "present/catalogue.h"
+#include "present/wav_image.h"
 
 namespace present {
 
@@ -21,7 +21,7 @@ void loadSprite(int32_t number, const assets::FileImage& image) {
 }
 
 void loadSound(int32_t number, const assets::FileImage& image) {
-    platform::loadSoundImage(number, image.data, image.size);
+    loadSoundImage(number, image.data, image.size);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The sounds: the WAV check that finds the samples in an image without
-// trusting its sizes, the built-in sounds through it, damaged sounds, and the
-// numbered voices on the mixer with SDL's dummy sound device.
+// trusting its sizes, the built-in sounds through it, damaged sounds, the
+// clean image the desktop backend makes for its mixer, and the numbered
+// voices on that mixer with SDL's dummy sound device.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,15 +10,24 @@
 #include <vector>
 
 #include "assets/embedded.h"
+#include "desktop/clean_wav_image.h"
+#include "desktop/sound_device.h"
 #include "platform/sound.h"
-#include "platform/sound_device.h"
-#include "platform/wav_image.h"
+#include "present/wav_image.h"
 #include "tests/assets/image_damage.h"
 #include "tests/support/file_images.h"
 
 namespace {
 
 using namespace image_damage;
+using desktop::cleanWavImage;
+using desktop::playingVoices;
+using desktop::releaseSound;
+using platform::initSound;
+using platform::playSound;
+using platform::SoundSamples;
+using present::loadSoundImage;
+using present::parseWavImage;
 
 // "RIFF" size "WAVE", "fmt " 16 and its 16 bytes, "data" size.
 constexpr size_t DataOffset = 44;
@@ -30,7 +40,7 @@ Bytes ramp(size_t count) {
     return samples;
 }
 
-Bytes samplesOf(const platform::WavSamples& samples) {
+Bytes samplesOf(const SoundSamples& samples) {
     return Bytes(samples.data, samples.data + samples.size);
 }
 
@@ -53,8 +63,8 @@ const BuiltIn builtIns[] = {
 TEST(WavImage, TheBuiltInSoundsGiveTheirRatesAndSamples) {
     for (const BuiltIn& sound : builtIns) {
         SCOPED_TRACE(sound.name);
-        platform::WavSamples samples;
-        ASSERT_TRUE(platform::parseWavImage(sound.image->data, sound.image->size, samples));
+        SoundSamples samples;
+        ASSERT_TRUE(parseWavImage(sound.image->data, sound.image->size, samples));
         EXPECT_EQ(samples.sampleRate, sound.rate);
         EXPECT_EQ(samples.channels, 1);
         EXPECT_EQ(samples.bitsPerSample, 8);
@@ -67,8 +77,8 @@ TEST(WavImage, DataIsFoundPastOtherChunksAndTheirPadBytes) {
     const Bytes samples = ramp(9);
     const Bytes image = file_images::makeWav(
         22050, samples, {{{'f', 'a', 'c', 't'}, {9, 0, 0, 0}}, {{'j', 'u', 'n', 'k'}, {1, 2, 3}}});
-    platform::WavSamples found;
-    ASSERT_TRUE(platform::parseWavImage(image.data(), image.size(), found));
+    SoundSamples found;
+    ASSERT_TRUE(parseWavImage(image.data(), image.size(), found));
     EXPECT_EQ(found.sampleRate, 22050);
     EXPECT_EQ(samplesOf(found), samples);
 }
@@ -77,8 +87,8 @@ TEST(WavImage, AnOddDataChunkAtTheVeryEndNeedsNoPadByte) {
     Bytes image = file_images::makeWav(11025, ramp(5));
     image.resize(DataOffset + 5);
     put32(image, 4, static_cast<uint32_t>(image.size() - 8));
-    platform::WavSamples found;
-    ASSERT_TRUE(platform::parseWavImage(image.data(), image.size(), found));
+    SoundSamples found;
+    ASSERT_TRUE(parseWavImage(image.data(), image.size(), found));
     EXPECT_EQ(found.size, 5u);
 }
 
@@ -86,8 +96,8 @@ TEST(WavImage, SixteenBitStereoKeepsWholeFramesOnly) {
     Bytes image = file_images::makeWav(44100, ramp(10));
     put16(image, 22, 2);  // channels
     put16(image, 34, 16); // bits
-    platform::WavSamples found;
-    ASSERT_TRUE(platform::parseWavImage(image.data(), image.size(), found));
+    SoundSamples found;
+    ASSERT_TRUE(parseWavImage(image.data(), image.size(), found));
     EXPECT_EQ(found.channels, 2);
     EXPECT_EQ(found.bitsPerSample, 16);
     EXPECT_EQ(found.size, 8u);
@@ -120,22 +130,22 @@ TEST(WavImage, MalformedImagesAreRefused) {
         SCOPED_TRACE(damage.what);
         Bytes image = copyOf(assets::explosionWav);
         damage.apply(image);
-        platform::WavSamples found;
-        EXPECT_FALSE(platform::parseWavImage(image.data(), image.size(), found));
+        SoundSamples found;
+        EXPECT_FALSE(parseWavImage(image.data(), image.size(), found));
     }
-    platform::WavSamples found;
-    EXPECT_FALSE(platform::parseWavImage(nullptr, 0, found));
+    SoundSamples found;
+    EXPECT_FALSE(parseWavImage(nullptr, 0, found));
 }
 
 TEST(WavImage, TheCleanImageHoldsTheSameSound) {
     for (const BuiltIn& sound : builtIns) {
         SCOPED_TRACE(sound.name);
-        platform::WavSamples original;
-        ASSERT_TRUE(platform::parseWavImage(sound.image->data, sound.image->size, original));
-        const Bytes clean = platform::cleanWavImage(original);
+        SoundSamples original;
+        ASSERT_TRUE(parseWavImage(sound.image->data, sound.image->size, original));
+        const Bytes clean = cleanWavImage(original);
         EXPECT_EQ(clean.size(), DataOffset + sound.count + sound.count % 2);
-        platform::WavSamples again;
-        ASSERT_TRUE(platform::parseWavImage(clean.data(), clean.size(), again));
+        SoundSamples again;
+        ASSERT_TRUE(parseWavImage(clean.data(), clean.size(), again));
         EXPECT_EQ(again.sampleRate, sound.rate);
         EXPECT_EQ(samplesOf(again), samplesOf(original));
     }
@@ -150,9 +160,9 @@ TEST(WavImage, RandomTruncationsAndBitFlips) {
         Bytes image = copyOf(*sound.image);
         if (run % 2 == 0) {
             image.resize(random() % image.size());
-            platform::WavSamples found;
+            SoundSamples found;
             const bool whole = image.size() >= DataOffset + sound.count;
-            ASSERT_EQ(platform::parseWavImage(image.data(), image.size(), found), whole)
+            ASSERT_EQ(parseWavImage(image.data(), image.size(), found), whole)
                 << sound.name << " cut to " << image.size();
             continue;
         }
@@ -160,70 +170,71 @@ TEST(WavImage, RandomTruncationsAndBitFlips) {
         for (uint32_t flips = 1 + random() % 8; flips > 0; --flips) {
             image[random() % span] ^= static_cast<uint8_t>(1u << (random() % 8));
         }
-        platform::WavSamples found;
-        if (platform::parseWavImage(image.data(), image.size(), found)) {
+        SoundSamples found;
+        if (parseWavImage(image.data(), image.size(), found)) {
             ASSERT_GE(found.data, image.data() + 20);
             ASSERT_LE(found.data + found.size, image.data() + image.size());
             ASSERT_GT(found.size, 0u);
-            const Bytes clean = platform::cleanWavImage(found);
-            platform::WavSamples again;
-            ASSERT_TRUE(platform::parseWavImage(clean.data(), clean.size(), again));
+            const Bytes clean = cleanWavImage(found);
+            SoundSamples again;
+            ASSERT_TRUE(parseWavImage(clean.data(), clean.size(), again));
         }
     }
 }
 
-// The mixer, on SDL's dummy device, which plays in real time without any
-// sound hardware.
+// The desktop backend's mixer, on SDL's dummy device, which plays in real
+// time without any sound hardware; the sounds reach it as the game's loader
+// hands them over.
 class SoundDeviceTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        platform::initSound();
+        initSound();
         for (const BuiltIn& sound : builtIns) {
-            platform::loadSoundImage(sound.number, sound.image->data, sound.image->size);
+            loadSoundImage(sound.number, sound.image->data, sound.image->size);
         }
     }
     void TearDown() override {
-        platform::releaseSound();
+        releaseSound();
         unsetenv("SDL_AUDIODRIVER");
     }
 };
 
 TEST_F(SoundDeviceTest, SoundsOfDifferentNumbersPlayTogether) {
-    EXPECT_EQ(platform::playingVoices(), 0);
-    platform::playSound(0);
-    platform::playSound(20);
-    platform::playSound(11);
-    EXPECT_EQ(platform::playingVoices(), 3);
+    EXPECT_EQ(playingVoices(), 0);
+    playSound(0);
+    playSound(20);
+    playSound(11);
+    EXPECT_EQ(playingVoices(), 3);
 }
 
 TEST_F(SoundDeviceTest, ASoundPlayedAgainStartsOverOnItsOneVoice) {
-    platform::playSound(20);
-    platform::playSound(20);
-    platform::playSound(20);
-    EXPECT_EQ(platform::playingVoices(), 1);
-    platform::playSound(10);
-    platform::playSound(20);
-    EXPECT_EQ(platform::playingVoices(), 2);
+    playSound(20);
+    playSound(20);
+    playSound(20);
+    EXPECT_EQ(playingVoices(), 1);
+    playSound(10);
+    playSound(20);
+    EXPECT_EQ(playingVoices(), 2);
 }
 
 TEST_F(SoundDeviceTest, NumbersWithoutASoundPlayNothing) {
-    platform::playSound(1);
-    platform::playSound(-5);
-    EXPECT_EQ(platform::playingVoices(), 0);
+    playSound(1);
+    playSound(-5);
+    EXPECT_EQ(playingVoices(), 0);
     Bytes cut = copyOf(assets::matchWav);
     cut.resize(cut.size() / 2);
-    platform::loadSoundImage(20, cut.data(), cut.size());
-    platform::playSound(20);
-    EXPECT_EQ(platform::playingVoices(), 0) << "a damaged image empties its number";
+    loadSoundImage(20, cut.data(), cut.size());
+    playSound(20);
+    EXPECT_EQ(playingVoices(), 0) << "a damaged image empties its number";
 }
 
 TEST_F(SoundDeviceTest, LoadingAgainReplacesThePlayingSound) {
-    platform::playSound(10);
-    platform::loadSoundImage(10, assets::matchWav.data, assets::matchWav.size);
-    EXPECT_EQ(platform::playingVoices(), 0) << "the old sound stops";
-    platform::playSound(10);
-    EXPECT_EQ(platform::playingVoices(), 1);
+    playSound(10);
+    loadSoundImage(10, assets::matchWav.data, assets::matchWav.size);
+    EXPECT_EQ(playingVoices(), 0) << "the old sound stops";
+    playSound(10);
+    EXPECT_EQ(playingVoices(), 1);
 }
 
 TEST_F(SoundDeviceTest, DamagedSoundsGoThroughTheMixerWithoutHarm) {
@@ -238,42 +249,68 @@ TEST_F(SoundDeviceTest, DamagedSoundsGoThroughTheMixerWithoutHarm) {
                 image[random() % image.size()] ^= static_cast<uint8_t>(1u << (random() % 8));
             }
         }
-        platform::loadSoundImage(30, image.data(), image.size());
-        platform::playSound(30);
+        loadSoundImage(30, image.data(), image.size());
+        playSound(30);
     }
-    platform::loadSoundImage(30, nullptr, 0);
-    platform::playSound(30);
-    EXPECT_EQ(platform::playingVoices(), 0);
+    loadSoundImage(30, nullptr, 0);
+    playSound(30);
+    EXPECT_EQ(playingVoices(), 0);
+}
+
+// The backend takes plain PCM only, whatever it is handed.
+TEST_F(SoundDeviceTest, SamplesOtherThanPlainPcmEmptyTheNumber) {
+    const Bytes pcm = ramp(400);
+    struct Case {
+        const char* what;
+        SoundSamples samples;
+        int32_t voices;
+    };
+    const Case cases[] = {
+        {"8-bit mono", {11025, 1, 8, pcm.data(), pcm.size()}, 1},
+        {"16-bit stereo", {44100, 2, 16, pcm.data(), pcm.size()}, 1},
+        {"no samples", {11025, 1, 8, pcm.data(), 0}, 0},
+        {"no data", {11025, 1, 8, nullptr, pcm.size()}, 0},
+        {"three channels", {11025, 3, 8, pcm.data(), pcm.size()}, 0},
+        {"12 bits", {11025, 1, 12, pcm.data(), pcm.size()}, 0},
+        {"no rate", {0, 1, 8, pcm.data(), pcm.size()}, 0},
+    };
+    for (const Case& sound : cases) {
+        SCOPED_TRACE(sound.what);
+        platform::loadSound(40, sound.samples);
+        playSound(40);
+        EXPECT_EQ(playingVoices(), sound.voices);
+        platform::loadSound(40, {});
+    }
 }
 
 TEST(NoSoundDevice, EveryOperationDoesNothing) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    platform::initSound();
-    platform::loadSoundImage(0, assets::explosionWav.data, assets::explosionWav.size);
-    platform::playSound(0);
-    EXPECT_EQ(platform::playingVoices(), 0);
-    platform::releaseSound();
+    initSound();
+    loadSoundImage(0, assets::explosionWav.data, assets::explosionWav.size);
+    playSound(0);
+    EXPECT_EQ(playingVoices(), 0);
+    releaseSound();
     unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(SoundDeviceStart, ReleasedAtOnceAndStartedAgainItPlays) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform::initSound();
-    platform::releaseSound();
-    platform::initSound();
-    platform::loadSoundImage(20, assets::matchWav.data, assets::matchWav.size);
-    platform::playSound(20);
-    EXPECT_EQ(platform::playingVoices(), 1);
-    platform::releaseSound();
-    EXPECT_EQ(platform::playingVoices(), 0);
+    initSound();
+    releaseSound();
+    initSound();
+    loadSoundImage(20, assets::matchWav.data, assets::matchWav.size);
+    playSound(20);
+    EXPECT_EQ(playingVoices(), 1);
+    releaseSound();
+    EXPECT_EQ(playingVoices(), 0);
     unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(NoSoundDevice, OperationsBeforeInitDoNothing) {
-    platform::loadSoundImage(0, assets::explosionWav.data, assets::explosionWav.size);
-    platform::playSound(0);
-    EXPECT_EQ(platform::playingVoices(), 0);
-    platform::releaseSound();
+    loadSoundImage(0, assets::explosionWav.data, assets::explosionWav.size);
+    playSound(0);
+    EXPECT_EQ(playingVoices(), 0);
+    releaseSound();
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-// The window side of the platform on a real X screen with a window manager:
-// the picture as the X server shows it, keys pressed through the server,
-// close requests and message boxes answered as a player would.
+// The desktop backend's window side on a real X screen with a window
+// manager: the picture as the X server shows it, the menu bar's drop-downs
+// holding the game, keys pressed through the server, close requests and
+// message boxes answered as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -13,16 +15,16 @@
 #include "platform/keyboard.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
-#include "platform/sprites.h"
 #include "platform/window.h"
 #include "tests/e2e/x_screen.h"
-#include "tests/support/file_images.h"
 
 namespace {
 
 using namespace platform;
 
 const std::string title = "Glintfall platform test";
+constexpr int32_t PictureWidth = 640;
+constexpr int32_t PictureHeight = 480;
 
 // A colour of its own for every pixel of the 640 x 480 picture.
 uint32_t pixelCode(int32_t x, int32_t y) {
@@ -30,18 +32,18 @@ uint32_t pixelCode(int32_t x, int32_t y) {
            uint32_t(y >> 8);
 }
 
-// Shown through a 24-bit picture, so that every pixel can have a colour of
-// its own.
-void showPicture(const std::function<uint32_t(int32_t, int32_t)>& colour) {
+std::vector<uint32_t> pictureOf(const std::function<uint32_t(int32_t, int32_t)>& colour) {
     std::vector<uint32_t> pixels;
-    for (int32_t y = 0; y < ScreenHeight; y++) {
-        for (int32_t x = 0; x < ScreenWidth; x++) {
+    for (int32_t y = 0; y < PictureHeight; y++) {
+        for (int32_t x = 0; x < PictureWidth; x++) {
             pixels.push_back(colour(x, y));
         }
     }
-    const std::vector<uint8_t> image = file_images::makeBmp24(ScreenWidth, ScreenHeight, pixels);
-    loadSpriteImage(1, image.data(), image.size());
-    drawSprite(1, 0, 0);
+    return pixels;
+}
+
+void showPicture(const std::function<uint32_t(int32_t, int32_t)>& colour) {
+    stageScreen(pictureOf(colour).data());
     flipScreen();
 }
 
@@ -56,6 +58,20 @@ bool within(const std::function<bool()>& condition, uint32_t milliseconds = 5000
         sleepMilliseconds(10);
     }
     return true;
+}
+
+// The errors that `errors` finds in the picture the X server shows of window
+// 1, once there are none or the deadline has passed: the picture is shown
+// again meanwhile, since a display may show a flipped picture a little later.
+int32_t errorsOnceShown(const std::function<uint32_t(int32_t, int32_t)>& colour,
+                        const std::function<int32_t(const x_screen::Picture&)>& errors) {
+    int32_t found = 0;
+    within([&] {
+        showPicture(colour);
+        found = errors(x_screen::clientPicture(x_screen::windowTitled(title)));
+        return found == 0;
+    });
+    return found;
 }
 
 bool clientSizeIs(int32_t width, int32_t height) {
@@ -128,19 +144,21 @@ bool Platform::graphics = false;
 TEST_F(Platform, WindowedPictureSitsOneToOneBelowTheMenuBar) {
     openWindowed();
     EXPECT_EQ(menuBarHeight(), 19); // the built-in 13-pixel font and its padding
-    showPicture(pixelCode);
-    showPicture(pixelCode);
+    const int32_t wrong = errorsOnceShown(pixelCode, [](const x_screen::Picture& shown) {
+        if (shown.width != 640 || shown.height != 480 + menuBarHeight()) {
+            return 640 * 480;
+        }
+        int32_t wrong = 0;
+        for (int32_t y = 0; y < 480; y++) {
+            for (int32_t x = 0; x < 640; x++) {
+                wrong += shown.at(x, y + menuBarHeight()) != pixelCode(x, y) ? 1 : 0;
+            }
+        }
+        return wrong;
+    });
+    EXPECT_EQ(wrong, 0) << "pixels of the picture not shown 1:1 below the bar";
 
     const x_screen::Picture shown = x_screen::clientPicture(x_screen::windowTitled(title));
-    ASSERT_EQ(shown.width, 640);
-    ASSERT_EQ(shown.height, 480 + menuBarHeight());
-    int32_t wrong = 0;
-    for (int32_t y = 0; y < 480; y++) {
-        for (int32_t x = 0; x < 640; x++) {
-            wrong += shown.at(x, y + menuBarHeight()) != pixelCode(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(wrong, 0) << "pixels of the picture not shown 1:1 below the bar";
     int32_t barLikePicture = 0;
     for (int32_t x = 0; x < 640; x++) {
         barLikePicture += shown.at(x, 0) == pixelCode(x, 0) ? 1 : 0;
@@ -170,35 +188,39 @@ TEST_F(Platform, FullDesktopStretchKeepsPixelsWhole) {
     ASSERT_EQ(x_screen::screenHeight(), 1024);
     openFullDesktop();
 
-    showPicture([](int32_t x, int32_t) { return pixelCode(x, 0); });
-    showPicture([](int32_t x, int32_t) { return pixelCode(x, 0); });
-    x_screen::Picture shown = x_screen::clientPicture(x_screen::windowTitled(title));
-    ASSERT_EQ(shown.width, 1280);
-    int32_t unevenColumns = 0;
-    for (int32_t y = 0; y < shown.height; y += 97) {
-        for (int32_t x = 0; x < 1280; x++) {
-            unevenColumns += shown.at(x, y) != pixelCode(x / 2, 0) ? 1 : 0;
-        }
-    }
+    const int32_t unevenColumns =
+        errorsOnceShown([](int32_t x, int32_t) { return pixelCode(x, 0); },
+                        [](const x_screen::Picture& shown) {
+                            if (shown.width != 1280 || shown.height != 1024) {
+                                return 1280 * 1024;
+                            }
+                            int32_t uneven = 0;
+                            for (int32_t y = 0; y < shown.height; y += 97) {
+                                for (int32_t x = 0; x < 1280; x++) {
+                                    uneven += shown.at(x, y) != pixelCode(x / 2, 0) ? 1 : 0;
+                                }
+                            }
+                            return uneven;
+                        });
     EXPECT_EQ(unevenColumns, 0);
 
-    showPicture([](int32_t, int32_t y) { return pixelCode(0, y); });
-    showPicture([](int32_t, int32_t y) { return pixelCode(0, y); });
-    shown = x_screen::clientPicture(x_screen::windowTitled(title));
-    ASSERT_EQ(shown.height, 1024);
-    std::vector<bool> seenWhole(480, false);
-    for (int32_t row = 0; row < 1024; row++) {
-        for (int32_t y = 0; y < 480; y++) {
-            if (shown.at(640, row) == pixelCode(0, y)) {
-                seenWhole[size_t(y)] = true;
-            }
-        }
-    }
-    int32_t blurred = 0;
-    for (bool seen : seenWhole) {
-        blurred += seen ? 0 : 1;
-    }
-    EXPECT_EQ(blurred, 0) << "picture rows that appear only blended with their neighbours";
+    const int32_t blurredRows =
+        errorsOnceShown([](int32_t, int32_t y) { return pixelCode(0, y); },
+                        [](const x_screen::Picture& shown) {
+                            if (shown.width != 1280 || shown.height != 1024) {
+                                return 480;
+                            }
+                            std::vector<bool> seenWhole(480, false);
+                            for (int32_t row = 0; row < 1024; row++) {
+                                for (int32_t y = 0; y < 480; y++) {
+                                    if (shown.at(640, row) == pixelCode(0, y)) {
+                                        seenWhole[size_t(y)] = true;
+                                    }
+                                }
+                            }
+                            return int32_t(std::count(seenWhole.begin(), seenWhole.end(), false));
+                        });
+    EXPECT_EQ(blurredRows, 0) << "picture rows that appear only blended with their neighbours";
 }
 
 struct KeyCase {
@@ -237,8 +259,12 @@ TEST_F(Platform, KeysReadAsSetOneScanCodesByPosition) {
 }
 
 // A combination held through a display switch must still read down in the
-// new window; the key is up again once it is released.
+// new window; the key is up again once it is released. SDL alone reads the
+// letter up in the new window until it is pressed again.
 TEST_F(Platform, KeyHeldAcrossANewWindowStillReadsDown) {
+#if !GLINTFALL_X_HELD_KEYS
+    GTEST_SKIP() << "built without reading held keys from the X server";
+#endif
     openWindowed();
     awaitFocus();
     run("xdotool keydown Alt_L keydown f");
@@ -297,6 +323,149 @@ TEST_F(Platform, MessageBoxAnswersByReturnAndEscape) {
     EXPECT_EQ(showMessage(title.c_str(), "Quit?", ButtonsYesNo), AnswerNo);
     run("(sleep 0.5; xdotool key Return) &");
     EXPECT_EQ(showMessage("About", "A test", ButtonsOk), AnswerOk);
+}
+
+// One pass of a host: while the platform holds the game no frame runs and
+// the flip alone keeps the picture shown; otherwise a frame takes its event
+// and stages its picture first.
+int32_t hostPass(const std::vector<uint32_t>& picture) {
+    int32_t event = EventNone;
+    if (windowHeld() == 0) {
+        event = pollWindowEvent();
+        stageScreen(picture.data());
+    }
+    flipScreen();
+    sleepMilliseconds(16);
+    return event;
+}
+
+bool hostPassesUntil(const std::vector<uint32_t>& picture, const std::function<bool()>& condition) {
+    const uint32_t start = clockMilliseconds();
+    while (!condition()) {
+        if (clockMilliseconds() - start > 5000) {
+            return false;
+        }
+        hostPass(picture);
+    }
+    return true;
+}
+
+struct Region {
+    int32_t x, y, width, height;
+};
+constexpr Region WholePicture{0, 0, PictureWidth, PictureHeight};
+
+// Pixels of a region of the picture that the screen below the menu bar does
+// not show as the picture's own.
+int32_t pictureErrors(const std::vector<uint32_t>& picture, Region region = WholePicture) {
+    const x_screen::Picture shown = x_screen::clientPicture(x_screen::windowTitled(title));
+    if (shown.width != PictureWidth || shown.height != PictureHeight + menuBarHeight()) {
+        return region.width * region.height;
+    }
+    int32_t wrong = 0;
+    for (int32_t y = region.y; y < region.y + region.height; y++) {
+        for (int32_t x = region.x; x < region.x + region.width; x++) {
+            wrong += shown.at(x, y + menuBarHeight()) != picture[size_t(y * PictureWidth + x)];
+        }
+    }
+    return wrong;
+}
+
+// Clicks a place of window 1's client area.
+void clickAt(int32_t x, int32_t y) {
+    const x_screen::Placement place = x_screen::placement(x_screen::windowTitled(title));
+    run("xdotool mousemove " + std::to_string(place.x + x) + " " + std::to_string(place.y + y) +
+        " click 1");
+}
+
+// The two titles of the bar, and the first item of the first drop-down.
+constexpr int32_t OptionenX = 30, QuestionMarkX = 86, BarY = 9, FirstItemX = 40, FirstItemY = 34;
+// Under the first drop-down, left of the second.
+constexpr Region UnderFirstDropDown{0, 0, 70, 40};
+constexpr Region FarFromTheBar{320, 240, 320, 240};
+
+class DropDown : public Platform {
+  protected:
+    void SetUp() override {
+        Platform::SetUp();
+        openWindowed();
+        awaitFocus();
+        ASSERT_TRUE(hostPassesUntil(picture, [&] { return pictureErrors(picture) == 0; }));
+        clickAt(OptionenX, BarY);
+        ASSERT_TRUE(hostPassesUntil(picture, [] { return windowHeld() == 1; }))
+            << "the drop-down never held the game";
+    }
+
+    const std::vector<uint32_t> picture = pictureOf(pixelCode);
+};
+
+// While held, the host runs no frame: the flip alone shows the drop-down
+// over the picture, and the picture is whole again once it closes.
+TEST_F(DropDown, EscapeClosesItAndThePictureComesBack) {
+    for (int pass = 0; pass < 5; pass++) {
+        EXPECT_EQ(hostPass(picture), EventNone);
+    }
+    EXPECT_GT(pictureErrors(picture, UnderFirstDropDown), 0) << "no drop-down over the picture";
+    EXPECT_EQ(pictureErrors(picture, FarFromTheBar), 0) << "the picture is lost around it";
+
+    run("xdotool key Escape");
+    EXPECT_TRUE(hostPassesUntil(picture, [] { return windowHeld() == 0; }));
+    EXPECT_TRUE(hostPassesUntil(picture, [&] { return pictureErrors(picture) == 0; }));
+}
+
+// Moving to the other title opens its drop-down instead, still held: the
+// picture comes back where the first one was.
+TEST_F(DropDown, ThePictureComesBackUnderADropDownThatMovesOn) {
+    hostPass(picture);
+    ASSERT_GT(pictureErrors(picture, UnderFirstDropDown), 0);
+    run("xdotool mousemove_relative " + std::to_string(QuestionMarkX - OptionenX) + " 0");
+    EXPECT_TRUE(hostPassesUntil(picture, [&] {
+        return windowHeld() == 1 && pictureErrors(picture, UnderFirstDropDown) == 0;
+    }));
+    EXPECT_EQ(windowHeld(), 1);
+}
+
+TEST_F(DropDown, AChosenItemEndsTheHoldAndReachesTheGame) {
+    clickAt(FirstItemX, FirstItemY);
+    ASSERT_TRUE(hostPassesUntil(picture, [] { return windowHeld() == 0; }));
+    int32_t event = EventNone;
+    EXPECT_TRUE(hostPassesUntil(picture, [&] {
+        event = hostPass(picture);
+        return event != EventNone && event != EventOther;
+    }));
+    EXPECT_EQ(event, EventMenu);
+    EXPECT_EQ(eventMenuItem(), 1);
+}
+
+// A close request taken by the flip during the hold ends the hold and is
+// reported by the next pollWindowEvent.
+TEST_F(DropDown, ACloseRequestIsKeptForTheGame) {
+    run("wmctrl -c '" + title + "'");
+    ASSERT_TRUE(hostPassesUntil(picture, [] { return windowHeld() == 0; }));
+    EXPECT_EQ(pollWindowEvent(), EventClose);
+    EXPECT_NE(x_screen::windowTitled(title), 0ul);
+}
+
+// The icon handed over before the window opens is the one the window
+// manager is offered: width, height, then 0xAARRGGBB pixels.
+TEST_F(Platform, WindowsBearTheIconHandedOver) {
+    std::vector<uint32_t> icon(16 * 8);
+    for (size_t i = 0; i < icon.size(); i++) {
+        icon[i] = (i % 3 == 0 ? 0u : 0xFF000000u) | uint32_t(i * 0x010203);
+    }
+    setWindowIcon(icon.data(), 16, 8);
+    openWindowed();
+    const std::vector<unsigned long> offered = x_screen::windowIcon(x_screen::windowTitled(title));
+    ASSERT_EQ(offered.size(), 2 + icon.size());
+    EXPECT_EQ(offered[0], 16ul);
+    EXPECT_EQ(offered[1], 8ul);
+    int32_t wrong = 0;
+    for (size_t i = 0; i < icon.size(); i++) {
+        const uint32_t pixel = uint32_t(offered[2 + i]);
+        // Fully transparent pixels may carry any colour.
+        wrong += (icon[i] >> 24 == 0 ? pixel >> 24 != 0 : pixel != icon[i]) ? 1 : 0;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Platform, DesktopIsTheScreen) {

@@ -22,10 +22,13 @@ struct Placement {
     int32_t x = 0, y = 0, width = 0, height = 0; // client area on the screen
 };
 
-// 0 when no window bears the title.
+// A window that is gone, or goes while it is asked about, is no window:
+// 0, an all-zero placement and an empty picture.
 unsigned long windowTitled(const std::string& title);
 Placement placement(unsigned long window);
 Picture clientPicture(unsigned long window);
+// The window's _NET_WM_ICON: width, height and the pixels of each picture.
+std::vector<unsigned long> windowIcon(unsigned long window);
 int32_t screenWidth();
 int32_t screenHeight();
 

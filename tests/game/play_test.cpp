@@ -102,6 +102,18 @@ void checkWell() {
     ASSERT_GE(ParticleList.count, 0);
 }
 
+// A falling block meets a well in which every gem stands on the floor or on
+// another gem; the move test beside the block relies on it.
+void checkNoGemAboveAFreeCell() {
+    for (int col = 0; col < WellColumns; ++col) {
+        for (int row = 0; row + 1 < WellRows; ++row) {
+            if (WellGrid[col][row] > 0) {
+                ASSERT_GT(WellGrid[col][row + 1], 0) << "column " << col << " row " << row;
+            }
+        }
+    }
+}
+
 void play(uint32_t seed, int64_t frameCount) {
     test_support::restoreRulesStartState();
     seedRandom(seed);
@@ -120,6 +132,9 @@ void play(uint32_t seed, int64_t frameCount) {
         ASSERT_NO_FATAL_FAILURE(checkWell()) << "frame " << f;
         if (GamePhase == Falling || GamePhase == LockDelay || GamePhase == Dropping) {
             ASSERT_NO_FATAL_FAILURE(checkBlockInPlay()) << "frame " << f;
+        }
+        if (GamePhase == Falling) {
+            ASSERT_NO_FATAL_FAILURE(checkNoGemAboveAFreeCell()) << "frame " << f;
         }
         if (driver.inGame) {
             // Every gem that came into play is in the block, in the well or

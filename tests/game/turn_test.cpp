@@ -202,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"aligned: a lower gem does not matter", 160, 64, {{4, 5}}, 1, 0, 128},
         MoveCase{"right refused by the cell below", 160, 64, {{7, 4}}, 0, 1, 160},
         MoveCase{"held key moves too", 160, 64, {}, 2, 0, 128},
-        // A gem hanging beside the block after a slide: the cell below it is
-        // free, but the block would move into the gem.
+        // A gem above a free cell beside the block: a settled well holds
+        // none, but the move would run the block into it, so it is refused.
         MoveCase{"hanging gem beside the bottom gem", 160, 64, {{4, 3}}, 1, 0, 160},
         MoveCase{"hanging gem beside the top gem", 160, 64, {{7, 2}}, 0, 1, 160}));
 
@@ -374,6 +374,61 @@ TEST_P(FastApproach, NeverWritesAGemOverAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Turn, FastApproach, ::testing::Values(1, 15, 16, 40, 128, 100000));
+
+struct IncomingColumnCase {
+    int level;
+    int landingFrame; // counted from the frame of the move, which is frame 1
+    int landingY;
+};
+
+class IncomingColumn : public Turn, public ::testing::WithParamInterface<IncomingColumnCase> {};
+
+// Column 7 stands six gems high, its top gem in row 6 (y 192..223). The
+// block starts its move right from y 127, the lowest start that the cell
+// below its bottom row (row 5 of column 7) allows. At 2 pixels per frame or
+// less the approach arrives 16 pixels lower at most, 15 into that gem, and
+// the block lands there as the plain landing test has it. At 2.125 it would
+// arrive 16 pixels into the gem, and the lock 16 pixels lower would write
+// over it, so the block lands as soon as it touches the stack.
+TEST_P(IncomingColumn, LandsAfterTheApproachUnlessTheLockWouldWriteOverAGem) {
+    const IncomingColumnCase& c = GetParam();
+    for (int row = 6; row < WellRows; ++row) {
+        place({{7, row}}, row % 2 + 1);
+    }
+    putBlock(160, 127, 1, 2, 3, 4);
+    level = c.level;
+    ControlLatches.moveRight = KeyPressed;
+    int f = 0;
+    while (GamePhase == Falling && f < 20) {
+        frame();
+        ControlLatches.moveRight = KeyUp;
+        f += 1;
+        if (GamePhase == Falling) {
+            ASSERT_EQ(FallingBlock.x, 160 + 4 * f) << "still approaching in frame " << f;
+        }
+    }
+    EXPECT_EQ(f, c.landingFrame);
+    EXPECT_EQ(GamePhase, LockDelay);
+    EXPECT_EQ(FallingBlock.x, 192);
+    EXPECT_EQ(FallingBlock.y, c.landingY);
+    for (int i = 0; i < 100 && GamePhase != Sliding; ++i) {
+        frame();
+    }
+    ASSERT_EQ(GamePhase, Sliding);
+    for (int row = 6; row < WellRows; ++row) {
+        EXPECT_EQ(WellGrid[7][row], row % 2 + 1) << "row " << row;
+    }
+    EXPECT_EQ(WellGrid[7][5], 3);
+    EXPECT_EQ(WellGrid[7][4], 2);
+    EXPECT_EQ(WellGrid[6][11], 4);
+    EXPECT_EQ(WellGrid[6][10], 1);
+    EXPECT_EQ(gemsInWell(), 6 + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turn, IncomingColumn,
+                         ::testing::Values(IncomingColumnCase{15, 8, 142},
+                                           IncomingColumnCase{16, 8, 143},
+                                           IncomingColumnCase{17, 1, 129}));
 
 TEST_F(Turn, EachColumnComesToRestOnItsOwn) {
     for (int row = 6; row < WellRows; ++row) {

@@ -1,10 +1,10 @@
-#include "platform/wav_image.h"
+#include "present/wav_image.h"
 
 #include <cstring>
 
 #include "draw/little_endian.h"
 
-namespace platform {
+namespace present {
 
 namespace {
 
@@ -19,24 +19,7 @@ bool isTag(const uint8_t* p, const char* tag) {
     return std::memcmp(p, tag, 4) == 0;
 }
 
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<uint8_t>(v >> shift));
-    }
-}
-
-void put16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void putTag(std::vector<uint8_t>& out, const char* tag) {
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(static_cast<uint8_t>(tag[i]));
-    }
-}
-
-bool readFormat(const uint8_t* fmt, WavSamples& samples) {
+bool readFormat(const uint8_t* fmt, platform::SoundSamples& samples) {
     uint16_t format = littleEndian16(fmt);
     uint16_t channels = littleEndian16(fmt + 2);
     uint32_t rate = littleEndian32(fmt + 4);
@@ -53,8 +36,8 @@ bool readFormat(const uint8_t* fmt, WavSamples& samples) {
 
 } // namespace
 
-bool parseWavImage(const uint8_t* image, size_t size, WavSamples& samples) {
-    samples = WavSamples{};
+bool parseWavImage(const uint8_t* image, size_t size, platform::SoundSamples& samples) {
+    samples = platform::SoundSamples{};
     if (image == nullptr || size < RiffHeaderSize + ChunkHeaderSize + FmtSize) {
         return false;
     }
@@ -88,30 +71,13 @@ bool parseWavImage(const uint8_t* image, size_t size, WavSamples& samples) {
     return samples.size > 0;
 }
 
-std::vector<uint8_t> cleanWavImage(const WavSamples& samples) {
-    uint32_t dataSize = static_cast<uint32_t>(samples.size);
-    uint32_t pad = dataSize & 1;
-    auto frameBytes = static_cast<uint16_t>(samples.channels * samples.bitsPerSample / 8);
-    std::vector<uint8_t> out;
-    out.reserve(RiffHeaderSize + 2 * ChunkHeaderSize + FmtSize + dataSize + pad);
-    putTag(out, "RIFF");
-    put32(out, static_cast<uint32_t>(4 + 2 * ChunkHeaderSize + FmtSize + dataSize + pad));
-    putTag(out, "WAVE");
-    putTag(out, "fmt ");
-    put32(out, FmtSize);
-    put16(out, FormatPcm);
-    put16(out, static_cast<uint16_t>(samples.channels));
-    put32(out, static_cast<uint32_t>(samples.sampleRate));
-    put32(out, static_cast<uint32_t>(samples.sampleRate) * frameBytes);
-    put16(out, frameBytes);
-    put16(out, static_cast<uint16_t>(samples.bitsPerSample));
-    putTag(out, "data");
-    put32(out, dataSize);
-    out.insert(out.end(), samples.data, samples.data + samples.size);
-    if (pad != 0) {
-        out.push_back(samples.bitsPerSample == 8 ? 128 : 0);
+// A malformed image hands over no samples, which empties the number.
+void loadSoundImage(int32_t number, const uint8_t* image, size_t size) {
+    platform::SoundSamples samples{};
+    if (!parseWavImage(image, size, samples)) {
+        samples = platform::SoundSamples{};
     }
-    return out;
+    platform::loadSound(number, samples);
 }
 
-} // namespace platform
+} // namespace present

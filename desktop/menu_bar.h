@@ -1,0 +1,41 @@
+// The menu bar part of the desktop backend: what the window, the screen and
+// the release ask of it, and what its two files (menu.cpp, the menu's
+// entries; menu_bar.cpp, its drawing with Dear ImGui) ask of each other.
+#pragma once
+
+#include <cstdint>
+
+struct SDL_Surface;
+struct SDL_Window;
+union SDL_Event;
+
+namespace desktop {
+
+// ImGui's built-in font, at the size it was drawn for.
+constexpr float MenuFontSize = 13.0f;
+
+// The menu and its bar gone, as when its window closes.
+void destroyMenu();
+// The item chosen since the last call, once; 0 when none.
+int32_t takeMenuChoice();
+
+// True while a bar is attached to window 1.
+bool menuBarShown();
+// Mouse and focus happenings for the bar; keys belong to the game.
+void feedMenuBar(const SDL_Event& event);
+// Over the top rows of the window's surface, and over the picture below
+// them while a drop-down is open; true when it drew there.
+bool drawMenuBar(SDL_Surface* target);
+bool menuDropDownOpen();
+// Closes the open drop-down at the next drawing, as Escape does.
+void closeMenuDropDowns();
+
+// Between the two files of the part.
+bool openMenuBar(SDL_Window* window);
+void closeMenuBar();
+// The entries changed: the bar is laid out afresh.
+void stirMenuBar();
+// The titles and items, inside the bar's frame.
+void layOutMenus();
+
+} // namespace desktop

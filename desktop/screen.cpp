@@ -1,0 +1,211 @@
+#include "platform/screen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "desktop/menu_bar.h"
+#include "desktop/screen_part.h"
+#include "desktop/stretch.h"
+#include "desktop/window_part.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#if GLINTFALL_X_RENDER_PROBE
+#include "desktop/direct_rendering.h"
+#endif
+
+// The picture goes straight onto the window's surface: at its own size below
+// the menu bar, or stretched over the whole window. The stretch is done when
+// the picture is staged, before the frame's wait, so that the flip only
+// draws the menu bar and hands the surface to the display.
+
+namespace {
+
+using desktop::PictureHeight;
+using desktop::PictureWidth;
+
+// The picture's place in the window, as openScreenInWindow gave it.
+struct Placement {
+    platform::WindowHandle handle;
+    int32_t x, y, autoStretch, rightOffset, bottomOffset;
+};
+Placement placement{};
+
+// The last picture staged, kept for drawing it again: a new window surface
+// (SDL makes one when the window's size changes) or an open drop-down over
+// it needs the picture again without a new frame.
+std::vector<uint32_t> staged;
+SDL_Surface* stagedPicture = nullptr; // over staged's pixels
+// The surface the picture is on now, by its window and size.
+struct PutOn {
+    Uint32 windowId;
+    int width, height;
+};
+PutOn putOn{};
+bool pictureSpoiled = false;
+
+int32_t preparedWidth = 0, preparedHeight = 0;
+// The stretched picture for surfaces of another pixel format than the
+// picture's own.
+std::vector<uint32_t> stretched;
+
+SDL_Window* screenWindow() {
+    SDL_Window* window = static_cast<SDL_Window*>(platform::windowHandle(1));
+    return window != nullptr && window == placement.handle ? window : nullptr;
+}
+
+void clearStaged() {
+    SDL_FreeSurface(stagedPicture);
+    stagedPicture = nullptr;
+    staged = {};
+}
+
+// Below the menu bar, over the rest of the client area when stretching.
+SDL_Rect pictureArea(const SDL_Surface* surface) {
+    const int top = desktop::menuBarShown() ? platform::menuBarHeight() : 0;
+    if (placement.autoStretch != 0) {
+        return {0, top, surface->w - placement.rightOffset,
+                surface->h - top - placement.bottomOffset};
+    }
+    return {placement.x, top + placement.y, PictureWidth, PictureHeight};
+}
+
+// The menu bar paints its own rows; only a picture that leaves some of the
+// rest uncovered needs it cleared first.
+void clearAroundPicture(SDL_Surface* surface, const SDL_Rect& area) {
+    const int top = desktop::menuBarShown() ? platform::menuBarHeight() : 0;
+    if (area.x <= 0 && area.y <= top && area.x + area.w >= surface->w &&
+        area.y + area.h >= surface->h) {
+        return;
+    }
+    SDL_Rect below{0, top, surface->w, std::max(0, surface->h - top)};
+    SDL_FillRect(surface, &below, SDL_MapRGB(surface->format, 0, 0, 0));
+}
+
+bool wholeInside(const SDL_Surface* surface, const SDL_Rect& area) {
+    return area.x >= 0 && area.y >= 0 && area.x + area.w <= surface->w &&
+           area.y + area.h <= surface->h;
+}
+
+// Into the surface's own pixels where they are laid out as the picture's;
+// through a picture of its own and SDL's conversion otherwise.
+void stretchOnto(SDL_Surface* surface, const SDL_Rect& area) {
+    if (area.w != preparedWidth || area.h != preparedHeight) {
+        desktop::prepareStretch(area.w, area.h);
+        preparedWidth = area.w;
+        preparedHeight = area.h;
+    }
+    if (surface->format->format == SDL_PIXELFORMAT_XRGB8888 && wholeInside(surface, area)) {
+        SDL_LockSurface(surface);
+        uint32_t* target = static_cast<uint32_t*>(surface->pixels) +
+                           size_t(area.y) * size_t(surface->pitch / 4) + size_t(area.x);
+        desktop::stretchPicture(staged.data(), target, surface->pitch / 4);
+        SDL_UnlockSurface(surface);
+        return;
+    }
+    stretched.resize(size_t(area.w) * size_t(area.h));
+    desktop::stretchPicture(staged.data(), stretched.data(), area.w);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(stretched.data(), area.w, area.h, 32,
+                                                              area.w * 4, SDL_PIXELFORMAT_XRGB8888);
+    SDL_Rect to = area;
+    SDL_BlitSurface(picture, nullptr, surface, &to);
+    SDL_FreeSurface(picture);
+}
+
+void putPicture(SDL_Window* window, SDL_Surface* surface) {
+    putOn = {SDL_GetWindowID(window), surface->w, surface->h};
+    pictureSpoiled = false;
+    const SDL_Rect area = pictureArea(surface);
+    clearAroundPicture(surface, area);
+    if (stagedPicture == nullptr || area.w <= 0 || area.h <= 0) {
+        return;
+    }
+    if (area.w == PictureWidth && area.h == PictureHeight) {
+        SDL_Rect to = area;
+        SDL_BlitSurface(stagedPicture, nullptr, surface, &to);
+        return;
+    }
+    stretchOnto(surface, area);
+}
+
+bool stillPutOn(SDL_Window* window, const SDL_Surface* surface) {
+    return putOn.windowId == SDL_GetWindowID(window) && putOn.width == surface->w &&
+           putOn.height == surface->h;
+}
+
+} // namespace
+
+namespace platform {
+
+void openScreenInWindow(WindowHandle handle, int32_t x, int32_t y, int32_t, int32_t,
+                        int32_t autoStretch, int32_t rightOffset, int32_t bottomOffset) {
+    desktop::releaseScreen();
+    placement = {handle, x, y, autoStretch, rightOffset, bottomOffset};
+    SDL_Window* window = screenWindow();
+    if (window == nullptr) {
+        return;
+    }
+#if GLINTFALL_X_RENDER_PROBE
+    desktop::chooseFramebuffer(window);
+#endif
+    // The framebuffer is made now, while the window is hidden and before it
+    // is moved or resized: one on a GL texture makes SDL create the window
+    // anew, which would lose a place asked for just before.
+    SDL_GetWindowSurface(window);
+}
+
+void stageScreen(const uint32_t* picture) {
+    if (picture == nullptr) {
+        return;
+    }
+    if (stagedPicture == nullptr) {
+        staged.resize(size_t(PictureWidth) * PictureHeight);
+        stagedPicture =
+            SDL_CreateRGBSurfaceWithFormatFrom(staged.data(), PictureWidth, PictureHeight, 32,
+                                               PictureWidth * 4, SDL_PIXELFORMAT_XRGB8888);
+    }
+    std::copy_n(picture, staged.size(), staged.begin());
+    SDL_Window* window = screenWindow();
+    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface != nullptr) {
+        putPicture(window, surface);
+    }
+}
+
+void flipScreen() {
+    if (windowHeld() != 0) {
+        desktop::takeHeldEvents();
+    }
+    SDL_Window* window = screenWindow();
+    if (window == nullptr) {
+        return;
+    }
+    const bool arriving = desktop::showWindowWhenReady();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) {
+        return;
+    }
+    if (pictureSpoiled || !stillPutOn(window, surface)) {
+        putPicture(window, surface);
+    }
+    pictureSpoiled = desktop::drawMenuBar(surface);
+    SDL_UpdateWindowSurface(window);
+    if (arriving) {
+        desktop::activateWindow();
+    }
+}
+
+} // namespace platform
+
+namespace desktop {
+
+void releaseScreen() {
+    placement = {};
+    putOn = {};
+    pictureSpoiled = false;
+    clearStaged();
+    stretched = {};
+}
+
+} // namespace desktop

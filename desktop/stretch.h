@@ -1,0 +1,27 @@
+// The 640 x 480 picture stretched over the whole desktop: every picture pixel
+// first becomes the largest whole number of pixels that fits both axes, and
+// only the rest of the way to the desktop is smoothed, each axis on its own.
+// Pixels are 0x00RRGGBB, row after row.
+#pragma once
+
+#include <cstdint>
+
+namespace desktop {
+
+constexpr int32_t PictureWidth = 640;
+constexpr int32_t PictureHeight = 480;
+
+// Works out, once per desktop size, which picture pixels every desktop
+// column and row reads and how they are mixed.
+void prepareStretch(int32_t width, int32_t height);
+
+// The whole desktop picture; target is its top-left pixel.
+void stretchPicture(const uint32_t* picture, uint32_t* target, int32_t targetPitchPixels);
+
+// Desktop rows firstRow to firstRow + rowCount - 1 only, so that a frame can
+// be stretched in bands; target is still the top-left pixel of the whole
+// desktop picture. Rows outside the desktop are left alone.
+void stretchRows(const uint32_t* picture, uint32_t* target, int32_t targetPitchPixels,
+                 int32_t firstRow, int32_t rowCount);
+
+} // namespace desktop
