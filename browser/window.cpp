@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <emscripten/html5.h>
+
 #include <cstdint>
 
 #include "browser/backend_internal.h"
@@ -66,8 +68,10 @@ void resizeWindow(int32_t number, int32_t, int32_t, int32_t width, int32_t heigh
 // The page's full screen lies above everything already.
 void setWindowTopmost(int32_t, int32_t) {}
 
+// The page outlives the game: its keys go back to the browser.
 void releasePlatform() {
     windowOpen = false;
+    emscripten_html5_remove_all_event_listeners();
     releaseSound();
     glintfall_releasePage();
 }

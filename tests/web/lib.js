@@ -9,10 +9,10 @@ const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
-const pagePath = process.env.GLINTFALL_WEB_PAGE;
-if (!pagePath) {
+if (!process.env.GLINTFALL_WEB_PAGE) {
   throw new Error('GLINTFALL_WEB_PAGE must name the built page');
 }
+const pagePath = path.resolve(process.env.GLINTFALL_WEB_PAGE);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 
 // Phases of the turn cycle.
