@@ -1,0 +1,53 @@
+// Measures the page: its size raw and gzipped, the time from opening it to
+// its first frame (the median of five fresh loads) and the frames a second
+// over ten seconds of play. Not a test: the figures depend on the machine.
+//
+//   GLINTFALL_WEB_PAGE=build-web/glintfall.html node tests/web/measure.js
+'use strict';
+
+const fs = require('node:fs');
+const zlib = require('node:zlib');
+const { openGame, waitFor, waitInPage, hold, pagePath } = require('./lib');
+
+async function firstFrameTime() {
+  const game = await openGame();
+  try {
+    const p = await waitFor(game, 'the first frame', (q) => q.framesShown > 0);
+    return p.firstFrameAt;
+  } finally {
+    await game.close();
+  }
+}
+
+async function framesPerSecond() {
+  const game = await openGame();
+  try {
+    await waitFor(game, 'sixty frames', (p) => p.framesShown >= 60);
+    await hold(game, ['KeyS']);
+    const read = () => ({ now: performance.now(), ...window.glintfallProbe() });
+    const start = await game.page.evaluate(read);
+    const end = await waitInPage(game, 'ten seconds of play', (from) => {
+      const now = performance.now();
+      return now - from >= 10000 && { now, ...window.glintfallProbe() };
+    }, start.now, 40);
+    return (end.framesShown - start.framesShown) * 1000 / (end.now - start.now);
+  } finally {
+    await game.close();
+  }
+}
+
+async function main() {
+  const page = fs.readFileSync(pagePath);
+  console.log(`size: ${page.length} bytes, ${zlib.gzipSync(page, { level: 9 }).length} gzipped`);
+  const times = [];
+  for (let i = 0; i < 5; i++) times.push(await firstFrameTime());
+  times.sort((a, b) => a - b);
+  console.log(`first frame: ${times[2].toFixed(0)} ms after opening (median; ` +
+              `${times.map((t) => t.toFixed(0)).join(', ')})`);
+  console.log(`pace: ${(await framesPerSecond()).toFixed(2)} frames a second over 10 s`);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
