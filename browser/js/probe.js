@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
         firstFrameAt: GlintfallScreen.firstFlipAt,
         soundsAsked: GlintfallAudio.asked,
         soundsStarted: GlintfallAudio.started,
+        voicesSounding: GlintfallAudio.sounding,
         audioState: audio ? audio.state : 'none',
         audioLevel: GlintfallAudio.level(),
         menuOpen: GlintfallMenu.openMenu >= 0,

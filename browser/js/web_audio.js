@@ -15,6 +15,8 @@ mergeInto(LibraryManager.library, {
     voices: {},
     asked: 0,
     started: 0,
+    // Voices started and not yet ended or stopped, whatever their number.
+    sounding: 0,
     wakers: ['keydown', 'mousedown', 'pointerdown', 'touchend'],
 
     wake: function() {
@@ -121,9 +123,11 @@ mergeInto(LibraryManager.library, {
     voice.onended = function() {
       if (a.voices[number] === voice) delete a.voices[number];
     };
+    voice.addEventListener('ended', function() { a.sounding--; });
     voice.start();
     a.voices[number] = voice;
     a.started++;
+    a.sounding++;
   },
 
   glintfall_releaseSound__deps: ['$GlintfallAudio'],
@@ -140,5 +144,6 @@ mergeInto(LibraryManager.library, {
     a.samples = {};
     a.buffers = {};
     a.voices = {};
+    a.sounding = 0;
   },
 });

@@ -16,7 +16,9 @@ const pagePath = path.resolve(process.env.GLINTFALL_WEB_PAGE);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 
 // Phases of the turn cycle.
-const Phase = { Title: 0, NewGame: 3, Entering: 4, Falling: 5, Dropping: 10, LockDelay: 11 };
+const Phase = {
+  Title: 0, NewGame: 3, Entering: 4, Falling: 5, Dropping: 10, LockDelay: 11, GameOver: 40,
+};
 
 function chromiumArgs(autoplay) {
   const args = [
