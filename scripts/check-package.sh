@@ -14,18 +14,9 @@ set -uo pipefail
 
 scripts=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$scripts")
-title="Glintfall v0.11f2 (061222)"
 id=org.glintfall.Glintfall
 
-# within SECONDS COMMAND...: runs the command every 50 ms until it succeeds.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
+source "$scripts/poll.sh"
 
 # --- The installed game on the X screen (run through scripts/with-xvfb.sh) ---
 
@@ -48,7 +39,7 @@ game_ended() {
 # Starts the game, waits for its title window, asks it to close and expects
 # it to end with exit code 0.
 run_installed_game() {
-    local log
+    local title=$2 log
     log=$(mktemp)
     trap '[ -z "$game_pid" ] || kill -9 "$game_pid" 2>/dev/null; rm -f "$log"' EXIT
     "$1" 2>"$log" &
@@ -67,7 +58,7 @@ run_installed_game() {
 }
 
 if [ "${1:-}" = --run-installed-game ]; then
-    run_installed_game "$2"
+    run_installed_game "$2" "$3"
     exit
 fi
 
@@ -187,7 +178,7 @@ debug_symbols_apart() {
 
 installed_game_starts() {
     "$scripts/with-xvfb.sh" --screen 1280x1024x24 "$0" --run-installed-game \
-        "$root/usr/games/glintfall"
+        "$root/usr/games/glintfall" "$(cat "$build_dir/window_title.txt")"
 }
 
 manual_page_clean() {

@@ -24,16 +24,7 @@ command_pid=""
 # An idle machine needs a fraction of one; a loaded one can need many.
 patience=60
 
-# until_within SECONDS COMMAND...: polls the command every 25 ms until it
-# succeeds; fails when the deadline passes first.
-until_within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.025
-    done
-}
+source "$(dirname "$0")/poll.sh"
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # Asks the process to end and waits for it; a process that ignores the
@@ -41,7 +32,7 @@ gone() { ! kill -0 "$1" 2>/dev/null; }
 # ends on its own.
 stop() {
     kill "$1" 2>/dev/null || return 0
-    until_within 10 gone "$1" || kill -9 "$1" 2>/dev/null || true
+    within 10 gone "$1" || kill -9 "$1" 2>/dev/null || true
 }
 cleanup() {
     [ -z "$command_pid" ] || stop "$command_pid"
@@ -61,7 +52,7 @@ start_xvfb() {
     Xvfb ":$number" -displayfd 3 -screen 0 "$screen" -nolisten tcp \
         3>"$workdir/display" 2>"$workdir/xvfb.log" &
     xvfb_pid=$!
-    until_within $patience xvfb_ready && [ -s "$workdir/display" ] && return 0
+    within $patience xvfb_ready && [ -s "$workdir/display" ] && return 0
     stop "$xvfb_pid"
     xvfb_pid=""
     return 1
@@ -82,7 +73,7 @@ export DISPLAY=":$(head -n1 "$workdir/display")"
 # mapped before then can be left unmapped for good.
 openbox --sm-disable --startup "touch $workdir/wm-ready" >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
-until_within $patience test -e "$workdir/wm-ready" ||
+within $patience test -e "$workdir/wm-ready" ||
     { cat "$workdir/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
 
 # In the background, so that a signal to this script is handled at once and

@@ -3,7 +3,11 @@
 # pictures and wait for the game to end. Every wait polls for a condition
 # until a deadline; none sleeps for a fixed time and hopes.
 
-title="Glintfall v0.11f2 (061222)"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/poll.sh"
+
+# The game's title, as the build defined it; the game's path is the test's
+# first argument.
+title=$(cat "$(dirname "$1")/../window_title.txt")
 # Seconds any one wait may take. Far beyond what an idle machine needs, so
 # that a loaded one (other builds, other screens) does not fail the tests.
 patience=30
@@ -29,17 +33,6 @@ fail() {
         grep -v '^ALSA' "$work/game.log" >&2
     fi
     exit 1
-}
-
-# within SECONDS COMMAND...: runs the command every 50 ms until it succeeds.
-# The seconds are the deadline; the wait ends as soon as the command succeeds.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
 }
 
 start_game() {
