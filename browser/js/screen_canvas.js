@@ -6,7 +6,9 @@
 mergeInto(LibraryManager.library, {
   $GlintfallScreen: {
     context: null,
+    // The staged pixels as the canvas takes them, and where they lie.
     image: null,
+    imageAt: 0,
     fullDesktop: 0,
     // The picture at its own size, and at the whole multiple.
     picture: null,
