@@ -1,11 +1,13 @@
 # make run: install what is missing, build, start the game.
 # make test: install what is missing, build, run every test.
+# make package: install what is missing, build the Debian package into
+#   $(BUILD)/package.
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test sanitize bench assets format clean
+.PHONY: all deps configure build run test package sanitize bench assets format clean
 
 all: build
 
@@ -25,6 +27,9 @@ run: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+package: deps
+	./scripts/build-package.sh $(BUILD) $(JOBS)
 
 sanitize: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DGLINTFALL_SANITIZE=ON -DGLINTFALL_BENCH=OFF $(CMAKE_FLAGS)

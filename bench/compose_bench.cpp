@@ -6,6 +6,7 @@
 
 #include "draw/back_buffer.h"
 #include "draw/sprites.h"
+#include "tests/support/rules_start_state.h"
 #include "game/particles.h"
 #include "game/random.h"
 #include "game/state.h"
@@ -39,7 +40,7 @@ void spawnEveryParticle() {
 }
 
 void heaviestFrame() {
-    game::startUpState();
+    test_support::restoreRulesStartState();
     game::seedRandom(1);
     present::fillRotationOffsetTable();
     draw::openScreen();

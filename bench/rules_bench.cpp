@@ -1,6 +1,7 @@
 // The heaviest frames the rules can meet: target 20 microseconds each.
 #include <benchmark/benchmark.h>
 
+#include "tests/support/rules_start_state.h"
 #include "game/cascade.h"
 #include "game/particles.h"
 #include "game/random.h"
@@ -29,7 +30,7 @@ void spawnFlyingParticles() {
 // A full well of one colour: the frame that marks every cell, clears all
 // 144 gems into particles and runs their first update.
 void BM_ClearWholeWell(benchmark::State& state) {
-    startUpState();
+    test_support::restoreRulesStartState();
     seedRandom(1);
     for (auto _ : state) {
         fillWell(true);
@@ -43,7 +44,7 @@ BENCHMARK(BM_ClearWholeWell);
 
 // A full well while 144 particles fly: one waiting frame of the cascade.
 void BM_FullWellWithParticlesInFlight(benchmark::State& state) {
-    startUpState();
+    test_support::restoreRulesStartState();
     seedRandom(1);
     fillWell(false);
     spawnFlyingParticles();
@@ -64,7 +65,7 @@ BENCHMARK(BM_FullWellWithParticlesInFlight);
 // The collapse frame with the most moves: the lower half full, the upper
 // half one row above a gap in every column.
 void BM_CollapseFrame(benchmark::State& state) {
-    startUpState();
+    test_support::restoreRulesStartState();
     for (auto _ : state) {
         fillWell(false);
         for (int32_t col = 0; col < WellColumns; ++col) {

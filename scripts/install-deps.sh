@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, when
-# any of them is missing.
+# Installs the Debian packages the build, the game, the tests and the Debian
+# package of the game need, when any of them is missing.
 set -euo pipefail
 
 packages=(
@@ -8,6 +8,10 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libimgui-dev
     libgtest-dev libbenchmark-dev zlib1g-dev
     xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox
+    # loads the machine, to see that the end-to-end tests hold up under load
+    stress-ng
+    # builds and checks the Debian package
+    debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db groff-base file
 )
 
 missing=()

@@ -4,7 +4,7 @@
 set -euo pipefail
 build="${1:-build}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
-for b in rules_bench blit_bench compose_bench; do
+for b in rules_bench blit_bench compose_bench stretch_bench; do
     echo "== $b"
     "$build/bench/$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done

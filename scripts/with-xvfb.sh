@@ -20,13 +20,19 @@ workdir=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
 command_pid=""
+# Seconds the X server and the window manager may take to come up or to go.
+# An idle machine needs a fraction of one; a loaded one can need many.
+patience=60
+
+source "$(dirname "$0")/poll.sh"
+gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# Asks the process to end and waits for it; a process that ignores the
+# request is killed. Xvfb cleans up its lock file and socket only when it
+# ends on its own.
 stop() {
     kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 20); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.05
-    done
-    kill -9 "$1" 2>/dev/null || true
+    within 10 gone "$1" || kill -9 "$1" 2>/dev/null || true
 }
 cleanup() {
     [ -z "$command_pid" ] || stop "$command_pid"
@@ -39,17 +45,16 @@ trap 'exit 130' INT TERM
 
 # Xvfb writes the display number to the file once it accepts connections,
 # and exits at once when the number is taken.
+xvfb_ready() { [ -s "$workdir/display" ] || gone "$xvfb_pid"; }
 start_xvfb() {
     local number=$1
     : >"$workdir/display"
     Xvfb ":$number" -displayfd 3 -screen 0 "$screen" -nolisten tcp \
         3>"$workdir/display" 2>"$workdir/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 200); do
-        [ -s "$workdir/display" ] && return 0
-        kill -0 "$xvfb_pid" 2>/dev/null || { xvfb_pid=""; return 1; }
-        sleep 0.025
-    done
+    within $patience xvfb_ready && [ -s "$workdir/display" ] && return 0
+    stop "$xvfb_pid"
+    xvfb_pid=""
     return 1
 }
 for _ in $(seq 20); do
@@ -68,11 +73,8 @@ export DISPLAY=":$(head -n1 "$workdir/display")"
 # mapped before then can be left unmapped for good.
 openbox --sm-disable --startup "touch $workdir/wm-ready" >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 200); do
-    [ -e "$workdir/wm-ready" ] && break
-    sleep 0.025
-done
-[ -e "$workdir/wm-ready" ] || { cat "$workdir/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
+within $patience test -e "$workdir/wm-ready" ||
+    { cat "$workdir/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
 
 # In the background, so that a signal to this script is handled at once and
 # takes the command down with the screen.

@@ -101,8 +101,9 @@ TEST_F(Display, FullDesktopIsBorderlessOverTheWholeDesktopAndOnTop) {
     const size_t first = fake::platform.calls.size();
     switchDisplayMode();
     EXPECT_EQ(windowedMode, 0);
-    EXPECT_EQ(callsFrom(first), (std::vector<std::string>{"examineDesktops", "openWindow",
-                                                          "resizeWindow", "setWindowTopmost"}));
+    EXPECT_EQ(callsFrom(first),
+              (std::vector<std::string>{"examineDesktops", "openWindow", "openScreenInWindow",
+                                        "resizeWindow", "setWindowTopmost"}));
     expectCentredPictureWindow(fake::platform.windows.back(), platform::StyleBorderless);
     EXPECT_EQ(fake::platform.resizes.back(), (std::array<int32_t, 5>{1, 0, 0, 1920, 1080}));
     EXPECT_EQ(fake::platform.topmost, (std::vector<int32_t>{11}));
@@ -144,8 +145,9 @@ TEST_F(Display, WithoutAMenuTheWindowStillGrowsByTheBar) {
     switchDisplayMode();
     const size_t first = fake::platform.calls.size();
     switchDisplayMode();
-    EXPECT_EQ(callsFrom(first), (std::vector<std::string>{"examineDesktops", "openWindow",
-                                                          "createMenu", "resizeWindow"}));
+    EXPECT_EQ(callsFrom(first),
+              (std::vector<std::string>{"examineDesktops", "openWindow", "openScreenInWindow",
+                                        "createMenu", "resizeWindow"}));
     EXPECT_TRUE(fake::platform.menu.empty());
     EXPECT_EQ(fake::platform.resizes.back(),
               (std::array<int32_t, 5>{1, KeepPosition, KeepPosition, 640, 499}));

@@ -5,8 +5,10 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 start_windowed_game "$1"
-press Return
-sleep 0.3
+panel=$(panel_region)
+shot "$work/title-panel.png" "$panel"
+press_until 'differs_from "$work/title-panel.png" "$panel"' Return ||
+    fail "Return did not start a game"
 wmctrl -c "$title"
-expect_exit 5
+expect_exit
 [ "$(count_listed "$title")" -eq 0 ] || fail "a window is left"

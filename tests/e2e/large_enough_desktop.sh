@@ -8,4 +8,4 @@ start_game "$1"
 await_game_window
 ! window_listed "Fehler" || fail "a 'Fehler' box on an 800 x 600 screen"
 wmctrl -c "$title"
-expect_exit 5
+expect_exit

@@ -1,8 +1,16 @@
 # Shared steps of the end-to-end tests: start the game on the virtual screen
 # that scripts/with-xvfb.sh made, find its windows, press keys, take
-# pictures and wait for the game to end. Every wait polls with a deadline.
+# pictures and wait for the game to end. Every wait polls for a condition
+# until a deadline; none sleeps for a fixed time and hopes.
 
-title="Glintfall v0.11f2 (061222)"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/poll.sh"
+
+# The game's title, as the build defined it; the game's path is the test's
+# first argument.
+title=$(cat "$(dirname "$1")/../window_title.txt")
+# Seconds any one wait may take. Far beyond what an idle machine needs, so
+# that a loaded one (other builds, other screens) does not fail the tests.
+patience=30
 # The built-in font is 13 pixels high, with 3 pixels of padding above and
 # below.
 menu_bar=19
@@ -25,16 +33,6 @@ fail() {
         grep -v '^ALSA' "$work/game.log" >&2
     fi
     exit 1
-}
-
-# within SECONDS COMMAND...: runs the command every 50 ms until it succeeds.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
 }
 
 start_game() {
@@ -63,8 +61,8 @@ window_titled() {
 # Waits for the game window; sets game_window. A window that is replaced
 # (a display switch) is found again by calling this once more.
 await_game_window() {
-    within 10 window_titled "$title" >/dev/null || fail "no window titled '$title'"
-    game_window=$(window_titled "$title")
+    within $patience window_titled "$title" >/dev/null || fail "no window titled '$title'"
+    game_window=$(window_titled "$title") || fail "the window titled '$title' went away"
 }
 
 # Sets client_x, client_y, client_width, client_height of window ID: the
@@ -106,17 +104,36 @@ count_listed() {
     [ -z "$lines" ] && echo 0 || wc -l <<<"$lines"
 }
 
-focus() { timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true; }
+# The window ID (decimal or 0x hex) has the keyboard.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ]; }
 
-# Holds the keys across several frames, as a player's press does: the game
-# reads the keyboard as a state once per frame.
-press() {
-    xdotool keydown "$@"
-    sleep 0.15
+# Asks the window manager to give window ID the keyboard until it has it.
+take_focus() {
+    has_focus "$1" && return 0
+    xdotool windowactivate "$1" >/dev/null 2>&1 || true
+    return 1
+}
+focus() { within $patience take_focus "$1" || fail "window $1 never got the keyboard"; }
+
+release() {
     local keys=("$@") i
     for ((i = ${#keys[@]} - 1; i >= 0; i--)); do
         xdotool keyup "${keys[i]}"
     done
+}
+
+# press_until CONDITION KEY...: holds the keys, as a player's press does,
+# until the shell command CONDITION succeeds, then lets them go. The game
+# reads the keyboard as a state once per frame, so a press held for a fixed
+# time can fall between two frames of a slow game; this one lasts until the
+# game has shown that it saw it. Fails when the condition never holds.
+press_until() {
+    local condition=$1 seen=0
+    shift
+    xdotool keydown "$@"
+    within $patience eval "$condition" || seen=$?
+    release "$@"
+    return $seen
 }
 
 click() { xdotool mousemove "$1" "$2" click 1; }
@@ -135,14 +152,44 @@ differs_from() {
     [ "$(pixels_differing "$1" "$work/now.png")" != 0 ]
 }
 
-# The picture part of the screen lies below the menu bar of the window; the
-# side panel is its right part.
-picture_region() { echo "640x480+$client_x+$((client_y + menu_bar))"; }
-panel_region() { echo "200x480+$((client_x + 440))+$((client_y + menu_bar))"; }
+milliseconds() {
+    local now=${EPOCHREALTIME//[.,]/}
+    echo $((now / 1000))
+}
 
-# expect_exit SECONDS: the game ends within the time, with exit code 0.
+# still_for SECONDS REGION: the region shows no change for that long. A game
+# that runs at even a fifth of its pace drifts the clouds by more than a
+# pixel in a second.
+still_for() {
+    local end=$(($(milliseconds) + $1 * 1000))
+    shot "$work/still.png" "$2"
+    while [ "$(milliseconds)" -lt $end ]; do
+        ! differs_from "$work/still.png" "$2" || return 1
+        sleep 0.05
+    done
+}
+
+# frames_pass COUNT REGION: waits until the region has changed COUNT times:
+# the game has drawn and shown at least that many new frames (the clouds
+# drift by a pixel about every seventh frame).
+frames_pass() {
+    local seen=0
+    shot "$work/frame.png" "$2"
+    while [ $seen -lt "$1" ]; do
+        within $patience differs_from "$work/frame.png" "$2" || return 1
+        mv "$work/now.png" "$work/frame.png"
+        seen=$((seen + 1))
+    done
+}
+
+# The picture lies below the menu bar of the window: the side panel is its
+# right part, and the clouds drift in the band at the top of the well.
+panel_region() { echo "200x480+$((client_x + 440))+$((client_y + menu_bar))"; }
+sky_region() { echo "384x130+$((client_x + 30))+$((client_y + menu_bar + 69))"; }
+
+# expect_exit: the game ends, with exit code 0.
 expect_exit() {
-    within "$1" eval '! game_running' || fail "the game did not end"
+    within $patience eval '! game_running' || fail "the game did not end"
     local status=0
     wait "$game_pid" || status=$?
     game_pid=""
@@ -158,21 +205,22 @@ box_titled() {
 }
 
 # Answers the box titled TITLE with KEY (Return presses the default button,
-# Escape the escape button) and waits until it is gone.
+# Escape the escape button) once the box has the keyboard, and waits until
+# it is gone.
 answer_box() {
     local box
     box=$(box_titled "$1")
     [ -n "$box" ] || fail "no box titled '$1' to answer"
     focus "$box"
     xdotool key "$2"
-    within 5 eval "[ -z \"\$(box_titled '$1')\" ]" || fail "the box '$1' did not close"
+    within $patience eval "[ -z \"\$(box_titled '$1')\" ]" || fail "the box '$1' did not close"
 }
 
 # Starts the game and waits for its windowed window, focused.
 start_windowed_game() {
     start_game "$1"
     await_game_window
-    within 5 is_windowed "$game_window" ||
+    within $patience is_windowed "$game_window" ||
         fail "client area ${client_width:-?}x${client_height:-?}, not 640x$((480 + menu_bar))"
     focus "$game_window"
 }

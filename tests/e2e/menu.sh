@@ -16,44 +16,43 @@ bar=$((client_y + 9))
 item_x=$((client_x + 40))
 first_item=$((client_y + 34))
 quit_item=$((first_item + 5 * 17 + 4))
-picture=$(picture_region)
+sky=$(sky_region)
 panel=$(panel_region)
 
-picture_still() {
-    shot "$work/before.png" "$picture"
-    sleep 0.25
-    ! differs_from "$work/before.png" "$picture"
-}
+# A running game drifts the clouds within a second; an open drop-down holds
+# the whole picture still, the clouds below the drop-down too.
+picture_still() { still_for 1 "$sky"; }
 picture_moving() { ! picture_still; }
 # The quit question bears the game's title beside the game window.
 question_asked() { [ "$(count_listed "$title")" -eq 2 ]; }
 
-within 5 picture_moving || fail "the title picture stands still by itself"
+within $patience picture_moving || fail "the title picture stands still by itself"
 shot "$work/title-panel.png" "$panel"
 
 click "$optionen" "$bar"
-within 5 picture_still || fail "the game goes on while the drop-down is open"
+within $patience picture_still || fail "the game goes on while the drop-down is open"
 click "$item_x" "$first_item"
-within 5 differs_from "$work/title-panel.png" "$panel" || fail "Start in the menu did not start a game"
-within 5 picture_moving || fail "the game stands still after the menu closed"
+within $patience differs_from "$work/title-panel.png" "$panel" ||
+    fail "Start in the menu did not start a game"
+within $patience picture_moving || fail "the game stands still after the menu closed"
 
 click "$question_mark" "$bar"
-within 5 picture_still || fail "the '?' drop-down did not open"
+within $patience picture_still || fail "the '?' drop-down did not open"
 click "$((question_mark + 20))" "$first_item"
-within 5 window_listed "About" || fail "About showed no box"
+within $patience window_listed "About" || fail "About showed no box"
 answer_box "About" Return
+within $patience picture_moving || fail "the game stands still after About"
 game_running || fail "the game ended after About"
 
 click "$optionen" "$bar"
-within 5 picture_still || fail "the drop-down did not open again"
+within $patience picture_still || fail "the drop-down did not open again"
 click "$item_x" "$quit_item"
-within 5 question_asked || fail "Quit asked no question"
+within $patience question_asked || fail "Quit asked no question"
 answer_box "$title" Escape
-sleep 0.3
+within $patience picture_moving || fail "the game stands still after No"
 game_running || fail "No ended the game"
 
 focus "$game_window"
-press Alt_L q
-within 5 question_asked || fail "Alt+Q asked no question"
+press_until question_asked Alt_L q || fail "Alt+Q asked no question"
 answer_box "$title" Return
-expect_exit 5
+expect_exit

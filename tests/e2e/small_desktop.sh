@@ -5,9 +5,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 start_game "$1"
-within 10 window_listed "Fehler" || fail "no 'Fehler' box"
+within $patience window_listed "Fehler" || fail "no 'Fehler' box"
 [ "$(count_listed "$title")" -eq 0 ] || fail "a game window opened"
 game_running || fail "the game ended before the box was answered"
 
 answer_box "Fehler" Return
-expect_exit 5
+expect_exit

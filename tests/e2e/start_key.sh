@@ -7,10 +7,10 @@ source "$(dirname "$0")/lib.sh"
 start_windowed_game "$1"
 panel=$(panel_region)
 
+# While the clouds drift on for a few frames, the panel stays as it was.
 shot "$work/title.png" "$panel"
-sleep 0.3
+frames_pass 3 "$(sky_region)" || fail "the title picture stands still"
 ! differs_from "$work/title.png" "$panel" || fail "the panel changes at the title by itself"
 
-press s
-within 5 differs_from "$work/title.png" "$panel" || fail "S did not start a game"
+press_until 'differs_from "$work/title.png" "$panel"' s || fail "S did not start a game"
 game_running || fail "the game ended"

@@ -16,4 +16,4 @@ dy=$((client_y - (screen_height - 480) / 2))
 [ ${dx#-} -le 12 ] && [ ${dy#-} -le 40 ] || fail "not centred: client area at $client_x,$client_y"
 
 wmctrl -c "$title"
-expect_exit 5
+expect_exit

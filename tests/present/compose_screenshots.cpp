@@ -13,6 +13,7 @@
 #include "game/state.h"
 #include "present/catalogue.h"
 #include "present/compose.h"
+#include "tests/support/rules_start_state.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "tools/asset_generator/pictures.h"
 #include "tools/asset_generator/sounds.h"
+#include "tools/asset_generator/theme_icons.h"
 
 namespace art {
 
@@ -29,7 +30,7 @@ AssetFile sound(const char* name, const Sound& s) {
 
 std::vector<AssetFile> generateAssetFiles() {
     const Colour8 black{0, 0, 0}, outline{33, 33, 33}, white{255, 255, 255};
-    return {
+    std::vector<AssetFile> files{
         picture("sky.bmp", paintSky(), noKey, {black}),
         picture("backdrop.bmp", paintBackdrop(), backdropKey, {black, outline}),
         picture("foreground.bmp", paintForeground(), foregroundKey, {black}),
@@ -42,6 +43,10 @@ std::vector<AssetFile> generateAssetFiles() {
         sound("impact3.wav", synthImpact(2)),
         sound("match.wav", synthMatch()),
     };
+    for (const int size : themeIconSizes) {
+        files.push_back({"icon-" + std::to_string(size) + ".png", encodeThemeIcon(size)});
+    }
+    return files;
 }
 
 } // namespace art

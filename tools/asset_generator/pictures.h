@@ -12,6 +12,9 @@ Canvas paintForeground(); // 640 x 480, keyed outside the four bushes
 Canvas paintGemSheet();   // 272 x 41, eight cells of 34 x 41
 Canvas paintDigitSheet(); // 320 x 34, ten cells of 32 x 34
 Canvas paintIcon();       // 32 x 32
+// The icon of the desktop's icon theme at size x size pixels, each drawn as
+// subpixels x subpixels canvas pixels for smooth edges.
+Canvas paintThemeIcon(int size, int subpixels);
 
 // The gem of one colour (1 red, 2 yellow, 3 green, 4 blue, 6 grey) painted
 // into a canvas with its top-left cell corner at (x, y).

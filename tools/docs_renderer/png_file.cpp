@@ -25,30 +25,40 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 
 } // namespace
 
-void writePng(const std::string& path, const RgbImage& image) {
+std::vector<uint8_t> encodePng(int width, int height, int channels,
+                               const std::vector<uint8_t>& samples) {
+    const size_t rowSize = size_t(width) * channels;
     std::vector<uint8_t> raw;
-    for (int y = 0; y < image.height; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < image.width; ++x) {
-            const art::Colour8 c = image.at(x, y);
-            raw.insert(raw.end(), {c.r, c.g, c.b});
-        }
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0); // no filter
+        raw.insert(raw.end(), samples.begin() + ptrdiff_t(y * rowSize),
+                   samples.begin() + ptrdiff_t((y + 1) * rowSize));
     }
     uLongf packedSize = compressBound(uLong(raw.size()));
     std::vector<uint8_t> packed(packedSize);
     if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), 9) != Z_OK) {
-        throw std::runtime_error("cannot compress " + path);
+        throw std::runtime_error("cannot compress a PNG picture");
     }
     packed.resize(packedSize);
 
     std::vector<uint8_t> file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;
-    put32(header, uint32_t(image.width));
-    put32(header, uint32_t(image.height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});
+    put32(header, uint32_t(width));
+    put32(header, uint32_t(height));
+    const uint8_t colourType = channels == 4 ? 6 : 2; // RGBA or RGB
+    header.insert(header.end(), {8, colourType, 0, 0, 0});
     chunk(file, "IHDR", header);
     chunk(file, "IDAT", packed);
     chunk(file, "IEND", {});
+    return file;
+}
+
+void writePng(const std::string& path, const RgbImage& image) {
+    std::vector<uint8_t> samples;
+    for (const art::Colour8& c : image.pixels) {
+        samples.insert(samples.end(), {c.r, c.g, c.b});
+    }
+    const std::vector<uint8_t> file = encodePng(image.width, image.height, 3, samples);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
     if (!out) {
