@@ -31,9 +31,8 @@ void note(char kind) {
         return;
     }
     char line[80];
-    const int length =
-        std::snprintf(line, sizeof line, "%c %lld %lld\n", kind, nanoseconds(CLOCK_MONOTONIC),
-                      nanoseconds(CLOCK_REALTIME));
+    const int length = std::snprintf(line, sizeof line, "%c %lld %lld\n", kind,
+                                     nanoseconds(CLOCK_MONOTONIC), nanoseconds(CLOCK_REALTIME));
     if (write(logFile, line, size_t(length)) != length) {
         logFile = -1;
     }

@@ -37,9 +37,10 @@ Placement placement{};
 // it needs the picture again without a new frame.
 std::vector<uint32_t> staged;
 SDL_Surface* stagedPicture = nullptr; // over staged's pixels
-// The surface the picture is on now, by its window and size.
+// The surface the picture is on now, by its window, itself and its size.
 struct PutOn {
     Uint32 windowId;
+    const SDL_Surface* surface;
     int width, height;
 };
 PutOn putOn{};
@@ -114,7 +115,7 @@ void stretchOnto(SDL_Surface* surface, const SDL_Rect& area) {
 }
 
 void putPicture(SDL_Window* window, SDL_Surface* surface) {
-    putOn = {SDL_GetWindowID(window), surface->w, surface->h};
+    putOn = {SDL_GetWindowID(window), surface, surface->w, surface->h};
     pictureSpoiled = false;
     const SDL_Rect area = pictureArea(surface);
     clearAroundPicture(surface, area);
@@ -130,8 +131,8 @@ void putPicture(SDL_Window* window, SDL_Surface* surface) {
 }
 
 bool stillPutOn(SDL_Window* window, const SDL_Surface* surface) {
-    return putOn.windowId == SDL_GetWindowID(window) && putOn.width == surface->w &&
-           putOn.height == surface->h;
+    return putOn.windowId == SDL_GetWindowID(window) && putOn.surface == surface &&
+           putOn.width == surface->w && putOn.height == surface->h;
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using platform::KeepPosition;
 
 SDL_Window* window = nullptr;
 bool showPending = false;
-// The game's icon, 0xAARRGGBB, for every window opened after it came.
+// The game's icon, 0xAARRGGBB: window 1 bears it from when it comes.
 std::vector<uint32_t> iconPixels;
 int32_t iconWidth = 0, iconHeight = 0;
 

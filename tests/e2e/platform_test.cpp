@@ -413,6 +413,14 @@ TEST_F(DropDown, EscapeClosesItAndThePictureComesBack) {
     EXPECT_TRUE(hostPassesUntil(picture, [&] { return pictureErrors(picture) == 0; }));
 }
 
+// As a system's menu does, the drop-down closes when another window takes
+// the focus, and the game goes on.
+TEST_F(DropDown, LosingTheFocusClosesIt) {
+    run("xmessage -name thief -center 'focus' & echo $! > focus_thief.pid");
+    EXPECT_TRUE(hostPassesUntil(picture, [] { return windowHeld() == 0; }));
+    run("kill $(cat focus_thief.pid); rm -f focus_thief.pid");
+}
+
 // Moving to the other title opens its drop-down instead, still held: the
 // picture comes back where the first one was.
 TEST_F(DropDown, ThePictureComesBackUnderADropDownThatMovesOn) {
