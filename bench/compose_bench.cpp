@@ -6,12 +6,12 @@
 
 #include "draw/back_buffer.h"
 #include "draw/sprites.h"
-#include "tests/support/rules_start_state.h"
 #include "game/particles.h"
 #include "game/random.h"
 #include "game/state.h"
 #include "present/catalogue.h"
 #include "present/compose.h"
+#include "tests/support/rules_start_state.h"
 
 namespace {
 

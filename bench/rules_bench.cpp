@@ -1,12 +1,12 @@
 // The heaviest frames the rules can meet: target 20 microseconds each.
 #include <benchmark/benchmark.h>
 
-#include "tests/support/rules_start_state.h"
 #include "game/cascade.h"
 #include "game/particles.h"
 #include "game/random.h"
 #include "game/state.h"
 #include "game/turn.h"
+#include "tests/support/rules_start_state.h"
 
 namespace {
 

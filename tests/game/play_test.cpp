@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <random>
 
-#include "tests/support/rules_start_state.h"
 #include "tests/game/rules_fixture.h"
+#include "tests/support/rules_start_state.h"
 
 namespace rules_test {
 namespace {

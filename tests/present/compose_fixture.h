@@ -10,9 +10,9 @@
 #include "game/random.h"
 #include "game/state.h"
 #include "present/compose.h"
-#include "tests/support/rules_start_state.h"
 #include "tests/present/frame_reading.h"
 #include "tests/present/test_sprites.h"
+#include "tests/support/rules_start_state.h"
 
 namespace present_test {
 

@@ -7,9 +7,9 @@
 #include "game/random.h"
 #include "game/state.h"
 #include "present/sound_cues.h"
-#include "tests/support/rules_start_state.h"
 #include "tests/fake/fake_platform.h"
 #include "tests/present/compose_fixture.h"
+#include "tests/support/rules_start_state.h"
 
 namespace present_test {
 namespace {
