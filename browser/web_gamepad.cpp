@@ -1,4 +1,5 @@
 #include "platform/gamepad.h"
+#include "platform/pad_reading.h"
 
 #include <emscripten/html5.h>
 
@@ -16,8 +17,7 @@ namespace {
 struct PadSlot {
     bool used;
     long browserIndex;
-    int32_t buttons[PadButtons];
-    int32_t axes[PadAxes];
+    PadReading reading;
 };
 
 PadSlot padSlots[MaxGamepads] = {};
@@ -78,11 +78,11 @@ PadSlot* slotFor(long browserIndex) {
 void takeSnapshot(PadSlot& slot, const EmscriptenGamepadEvent& state, bool focused) {
     for (int32_t b = 0; b < PadButtons; ++b) {
         const int source = standardButtons[b];
-        slot.buttons[b] =
+        slot.reading.buttons[b] =
             focused && source < state.numButtons && state.digitalButton[source] ? 1 : 0;
     }
     for (int32_t a = 0; a < PadAxes; ++a) {
-        slot.axes[a] = focused && a < state.numAxes ? axisValue(state.axis[a]) : 0;
+        slot.reading.axes[a] = focused && a < state.numAxes ? axisValue(state.axis[a]) : 0;
     }
 }
 
@@ -113,27 +113,19 @@ void readGamepads() {
     }
 }
 
-static const PadSlot* connectedSlot(int32_t pad) {
+static const PadReading* readingOf(int32_t pad) {
     if (pad < 0 || pad >= MaxGamepads || !padSlots[pad].used) {
         return nullptr;
     }
-    return &padSlots[pad];
+    return &padSlots[pad].reading;
 }
 
 int32_t gamepadButton(int32_t pad, int32_t button) {
-    const PadSlot* slot = connectedSlot(pad);
-    if (slot == nullptr || button < 0 || button >= PadButtons) {
-        return 0;
-    }
-    return slot->buttons[button];
+    return readingButton(readingOf(pad), button);
 }
 
 int32_t gamepadAxis(int32_t pad, int32_t axis) {
-    const PadSlot* slot = connectedSlot(pad);
-    if (slot == nullptr || axis < 0 || axis >= PadAxes) {
-        return 0;
-    }
-    return slot->axes[axis];
+    return readingAxis(readingOf(pad), axis);
 }
 
 } // namespace platform

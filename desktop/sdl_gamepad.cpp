@@ -1,4 +1,5 @@
 #include "platform/gamepad.h"
+#include "platform/pad_reading.h"
 
 #include <SDL.h>
 
@@ -10,8 +11,7 @@ namespace platform {
 struct PadSlot {
     SDL_GameController* controller;
     SDL_JoystickID id;
-    int32_t buttons[PadButtons];
-    int32_t axes[PadAxes];
+    PadReading reading;
 };
 
 static PadSlot padSlots[MaxGamepads] = {};
@@ -82,10 +82,11 @@ static void openNewPads() {
 
 static void takeSnapshot(PadSlot& slot) {
     for (int32_t button = 0; button < PadButtons; ++button) {
-        slot.buttons[button] = SDL_GameControllerGetButton(slot.controller, sdlButtons[button]);
+        slot.reading.buttons[button] =
+            SDL_GameControllerGetButton(slot.controller, sdlButtons[button]);
     }
     for (int32_t axis = 0; axis < PadAxes; ++axis) {
-        slot.axes[axis] = SDL_GameControllerGetAxis(slot.controller, sdlAxes[axis]);
+        slot.reading.axes[axis] = SDL_GameControllerGetAxis(slot.controller, sdlAxes[axis]);
     }
 }
 
@@ -106,27 +107,19 @@ void readGamepads() {
     }
 }
 
-static const PadSlot* connectedSlot(int32_t pad) {
+static const PadReading* readingOf(int32_t pad) {
     if (pad < 0 || pad >= MaxGamepads || padSlots[pad].controller == nullptr) {
         return nullptr;
     }
-    return &padSlots[pad];
+    return &padSlots[pad].reading;
 }
 
 int32_t gamepadButton(int32_t pad, int32_t button) {
-    const PadSlot* slot = connectedSlot(pad);
-    if (slot == nullptr || button < 0 || button >= PadButtons) {
-        return 0;
-    }
-    return slot->buttons[button];
+    return readingButton(readingOf(pad), button);
 }
 
 int32_t gamepadAxis(int32_t pad, int32_t axis) {
-    const PadSlot* slot = connectedSlot(pad);
-    if (slot == nullptr || axis < 0 || axis >= PadAxes) {
-        return 0;
-    }
-    return slot->axes[axis];
+    return readingAxis(readingOf(pad), axis);
 }
 
 } // namespace platform
