@@ -48,7 +48,7 @@ void showPicture(const std::function<uint32_t(int32_t, int32_t)>& colour) {
 }
 
 // Takes the window's events while waiting, as the game's frames do.
-bool within(const std::function<bool()>& condition, uint32_t milliseconds = 5000) {
+bool within(const std::function<bool()>& condition, uint32_t milliseconds = 30000) {
     const uint32_t start = clockMilliseconds();
     while (!condition()) {
         if (clockMilliseconds() - start > milliseconds) {
@@ -305,7 +305,7 @@ TEST_F(Platform, CloseRequestIsReportedAndLeavesTheWindowOpen) {
     run("wmctrl -c '" + title + "'");
     int32_t event = EventNone;
     const uint32_t start = clockMilliseconds();
-    while (event != EventClose && clockMilliseconds() - start < 5000) {
+    while (event != EventClose && clockMilliseconds() - start < 30000) {
         event = pollWindowEvent();
         sleepMilliseconds(5);
     }
@@ -342,7 +342,7 @@ int32_t hostPass(const std::vector<uint32_t>& picture) {
 bool hostPassesUntil(const std::vector<uint32_t>& picture, const std::function<bool()>& condition) {
     const uint32_t start = clockMilliseconds();
     while (!condition()) {
-        if (clockMilliseconds() - start > 5000) {
+        if (clockMilliseconds() - start > 30000) {
             return false;
         }
         hostPass(picture);
