@@ -27,7 +27,6 @@ class Gamepad : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        PadHold = {};
         fake::platform.pads[0].connected = true;
     }
 };

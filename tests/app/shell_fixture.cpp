@@ -7,6 +7,7 @@
 #include "app/display.h"
 #include "app/frame_loop.h"
 #include "app/frame_pacing.h"
+#include "app/gamepad_controls.h"
 #include "app/menu.h"
 #include "app/start_up.h"
 #include "draw/back_buffer.h"
@@ -28,6 +29,7 @@ struct ShellRecords {
     int32_t windowedMode = app::windowedMode;
     uint32_t lastFrameMark = app::lastFrameMark;
     app::CommandLatchRecord commandLatches = app::CommandLatches;
+    app::PadHoldRecord padHold = app::PadHold;
     int32_t pauseMarkShown = app::pauseMarkShown;
     float skyScroll = present::skyScroll;
 };
@@ -41,6 +43,7 @@ void restoreShellStartState() {
     app::windowedMode = startState.windowedMode;
     app::lastFrameMark = startState.lastFrameMark;
     app::CommandLatches = startState.commandLatches;
+    app::PadHold = startState.padHold;
     app::pauseMarkShown = startState.pauseMarkShown;
     present::skyScroll = startState.skyScroll;
 }
