@@ -20,13 +20,12 @@ constexpr int32_t Block = 32;
 constexpr int32_t Halves = 2; // 16-bit halves of a pixel
 constexpr int32_t BlockHalves = Block * Halves;
 constexpr uint32_t WholeWeight = 65536;
-constexpr uint16_t HalfWeight = 32768;
 // Where the pixel at the lower address lies in a 64-bit read of two.
 constexpr int32_t LeftPixelShift = std::endian::native == std::endian::little ? 0 : 32;
 
-// One desktop column or row: the two picture pixels it reads and their
-// shares in 1/65536. One that reads a single pixel reads it twice at half
-// weight, which gives the pixel back exactly.
+// One desktop column or row: the two picture pixels it mixes and their
+// shares in 1/65536, or one pixel taken as it is (first equals second,
+// shares unused).
 struct Tap {
     int32_t first;
     int32_t second;
@@ -57,7 +56,8 @@ struct AcrossRow {
 };
 
 // The two picture rows last stretched across, as long as one call runs, and
-// the finished pixels of each for desktop rows that read it alone.
+// the finished pixels of each for desktop rows that take it as it is; rows
+// that take the same picture row are copies of one another.
 struct AcrossRowsRecord {
     int32_t row[2];
     bool narrowed[2];
@@ -90,7 +90,7 @@ Tap tapAt(int32_t index, int32_t pictureSize, int32_t factor, int32_t size) {
     const int32_t first = int32_t(left / factor);
     const int32_t second = int32_t((left + 1) / factor);
     if (weight == 0 || first == second) {
-        return {first, first, HalfWeight, HalfWeight};
+        return {first, first, 0, 0};
     }
     return {first, second, uint16_t(WholeWeight - weight), uint16_t(weight)};
 }
@@ -253,8 +253,7 @@ void stretchPicture(const uint32_t* picture, uint32_t* target, int32_t targetPit
 }
 
 // Each call starts with no rows stretched across: the picture may have
-// changed since the last one. A band therefore stretches at most two picture
-// rows that the band above it stretched as well.
+// changed since the last one.
 void stretchRows(const uint32_t* picture, uint32_t* target, int32_t targetPitchPixels,
                  int32_t firstRow, int32_t rowCount) {
     AcrossRows.row[0] = -1;
