@@ -20,7 +20,9 @@ void stretchPicture(const uint32_t* picture, uint32_t* target, int32_t targetPit
 
 // Desktop rows firstRow to firstRow + rowCount - 1 only, so that a frame can
 // be stretched in bands; target is still the top-left pixel of the whole
-// desktop picture. Rows outside the desktop are left alone.
+// desktop picture. Rows outside the desktop are left alone. Every call reads
+// the picture afresh, so a band may stretch again up to two picture rows
+// that the band above it stretched already.
 void stretchRows(const uint32_t* picture, uint32_t* target, int32_t targetPitchPixels,
                  int32_t firstRow, int32_t rowCount);
 

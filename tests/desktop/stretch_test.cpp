@@ -257,11 +257,7 @@ class Bands : public testing::Test {
     static constexpr int32_t pitch = 1400;
     static constexpr uint32_t untouched = 0xDEADBEEF;
 
-    void SetUp() override {
-        desktop::prepareStretch(size.width, size.height);
-        whole = stretched(picture, size);
-        desktop::prepareStretch(size.width, size.height);
-    }
+    void SetUp() override { whole = stretched(picture, size); }
 
     void stretchBand(int32_t firstRow, int32_t rowCount) {
         desktop::stretchRows(picture.data(), target.data(), pitch, firstRow, rowCount);
@@ -306,6 +302,23 @@ TEST_F(Bands, OnlyTheRowsAskedForAreWritten) {
                 << "row " << y;
         }
     }
+}
+
+// A host hands over every frame in the same memory: nothing of the last
+// call's picture may show in the next, not even in rows that read the same
+// picture rows as the last call ended with.
+TEST_F(Bands, ANewFrameInTheSameMemoryIsReadAfresh) {
+    const int32_t firstRow = size.height - 2;
+    stretchBand(firstRow, 2);
+    std::fill(picture.begin(), picture.end(), 0x00123456u);
+    stretchBand(firstRow, 2);
+    int32_t stale = 0;
+    for (int32_t y = firstRow; y < size.height; y++) {
+        for (int32_t x = 0; x < size.width; x++) {
+            stale += targetAt(x, y) != 0x00123456u;
+        }
+    }
+    EXPECT_EQ(stale, 0);
 }
 
 } // namespace
