@@ -16,7 +16,7 @@ using draw::rgb;
 // What goes into a test image. `values` are palette indices at up to 8 bits
 // per pixel and colours above, top row first; a negative height stores the
 // rows top-down.
-struct ImageSpec {
+struct ImageLayout {
     uint16_t bits;
     int32_t width, height;
     std::vector<uint32_t> palette;
@@ -31,79 +31,79 @@ void put(std::vector<uint8_t>& out, uint32_t value, int32_t bytes) {
     }
 }
 
-int32_t rows(const ImageSpec& spec) {
-    return spec.height < 0 ? -spec.height : spec.height;
+int32_t rows(const ImageLayout& layout) {
+    return layout.height < 0 ? -layout.height : layout.height;
 }
 
 // Packs one row, most significant bits first, padded to four bytes. The
 // fourth byte of a 32-bit pixel is junk that must not show.
-std::vector<uint8_t> packRow(const ImageSpec& spec, int32_t y) {
-    std::vector<uint8_t> row((static_cast<size_t>(spec.width) * spec.bits + 31) / 32 * 4, 0);
-    for (int32_t x = 0; x < spec.width; ++x) {
-        const uint32_t value = spec.values[static_cast<size_t>(y) * spec.width + x];
-        const size_t bit = static_cast<size_t>(x) * spec.bits;
-        if (spec.bits <= 8) {
-            row[bit / 8] |= static_cast<uint8_t>(value << (8 - spec.bits - bit % 8));
+std::vector<uint8_t> packRow(const ImageLayout& layout, int32_t y) {
+    std::vector<uint8_t> row((static_cast<size_t>(layout.width) * layout.bits + 31) / 32 * 4, 0);
+    for (int32_t x = 0; x < layout.width; ++x) {
+        const uint32_t value = layout.values[static_cast<size_t>(y) * layout.width + x];
+        const size_t bit = static_cast<size_t>(x) * layout.bits;
+        if (layout.bits <= 8) {
+            row[bit / 8] |= static_cast<uint8_t>(value << (8 - layout.bits - bit % 8));
             continue;
         }
         row[bit / 8] = static_cast<uint8_t>(value);
         row[bit / 8 + 1] = static_cast<uint8_t>(value >> 8);
         row[bit / 8 + 2] = static_cast<uint8_t>(value >> 16);
-        if (spec.bits == 32) {
+        if (layout.bits == 32) {
             row[bit / 8 + 3] = 0xA5;
         }
     }
     return row;
 }
 
-std::vector<uint8_t> imageOf(const ImageSpec& spec) {
+std::vector<uint8_t> imageOf(const ImageLayout& layout) {
     const uint32_t pixelsAt =
-        14 + spec.infoSize + 4 * static_cast<uint32_t>(spec.palette.size()) + spec.gap;
+        14 + layout.infoSize + 4 * static_cast<uint32_t>(layout.palette.size()) + layout.gap;
     std::vector<uint8_t> out = {'B', 'M'};
     put(out, 0, 4); // the file size is not read
     put(out, 0, 4);
     put(out, pixelsAt, 4);
-    put(out, spec.infoSize, 4);
-    put(out, static_cast<uint32_t>(spec.width), 4);
-    put(out, static_cast<uint32_t>(spec.height), 4);
+    put(out, layout.infoSize, 4);
+    put(out, static_cast<uint32_t>(layout.width), 4);
+    put(out, static_cast<uint32_t>(layout.height), 4);
     put(out, 1, 2);
-    put(out, spec.bits, 2);
+    put(out, layout.bits, 2);
     put(out, 0, 4); // uncompressed
     put(out, 0, 4);
     put(out, 2835, 4);
     put(out, 2835, 4);
-    put(out, static_cast<uint32_t>(spec.palette.size()), 4);
+    put(out, static_cast<uint32_t>(layout.palette.size()), 4);
     put(out, 0, 4);
-    out.resize(14 + spec.infoSize, 0);
-    for (uint32_t colour : spec.palette) {
+    out.resize(14 + layout.infoSize, 0);
+    for (uint32_t colour : layout.palette) {
         put(out, colour, 3);
         out.push_back(0);
     }
     out.resize(pixelsAt, 0);
-    for (int32_t stored = 0; stored < rows(spec); ++stored) {
-        const int32_t y = spec.height < 0 ? stored : rows(spec) - 1 - stored;
-        const std::vector<uint8_t> row = packRow(spec, y);
+    for (int32_t stored = 0; stored < rows(layout); ++stored) {
+        const int32_t y = layout.height < 0 ? stored : rows(layout) - 1 - stored;
+        const std::vector<uint8_t> row = packRow(layout, y);
         out.insert(out.end(), row.begin(), row.end());
     }
     return out;
 }
 
 // Every value different from its neighbours, within the palette.
-std::vector<uint32_t> indices(const ImageSpec& spec) {
+std::vector<uint32_t> indices(const ImageLayout& layout) {
     std::vector<uint32_t> values;
-    const uint32_t colours = static_cast<uint32_t>(spec.palette.size());
-    for (int32_t y = 0; y < rows(spec); ++y) {
-        for (int32_t x = 0; x < spec.width; ++x) {
+    const uint32_t colours = static_cast<uint32_t>(layout.palette.size());
+    for (int32_t y = 0; y < rows(layout); ++y) {
+        for (int32_t x = 0; x < layout.width; ++x) {
             values.push_back(static_cast<uint32_t>(3 * x + 7 * y) % colours);
         }
     }
     return values;
 }
 
-std::vector<uint32_t> coloursFor(const ImageSpec& spec) {
+std::vector<uint32_t> coloursFor(const ImageLayout& layout) {
     std::vector<uint32_t> values;
-    for (int32_t y = 0; y < rows(spec); ++y) {
-        for (int32_t x = 0; x < spec.width; ++x) {
+    for (int32_t y = 0; y < rows(layout); ++y) {
+        for (int32_t x = 0; x < layout.width; ++x) {
             values.push_back(
                 rgb(static_cast<uint32_t>(10 * x), static_cast<uint32_t>(20 * y), 255));
         }
@@ -119,22 +119,22 @@ std::vector<uint32_t> paletteOf(uint32_t entries) {
     return palette;
 }
 
-ImageSpec withValues(ImageSpec spec) {
-    spec.values = spec.bits <= 8 ? indices(spec) : coloursFor(spec);
-    return spec;
+ImageLayout withValues(ImageLayout layout) {
+    layout.values = layout.bits <= 8 ? indices(layout) : coloursFor(layout);
+    return layout;
 }
 
-std::vector<uint32_t> expectedPixels(const ImageSpec& spec) {
+std::vector<uint32_t> expectedPixels(const ImageLayout& layout) {
     std::vector<uint32_t> pixels;
-    for (uint32_t value : spec.values) {
-        pixels.push_back(spec.bits <= 8 ? spec.palette[value] : value);
+    for (uint32_t value : layout.values) {
+        pixels.push_back(layout.bits <= 8 ? layout.palette[value] : value);
     }
     return pixels;
 }
 
 struct FormatCase {
     const char* what;
-    ImageSpec spec;
+    ImageLayout layout;
 };
 
 TEST(DecodeBmp, EveryDepthAndRowOrderGivesThePixelsStored) {
@@ -154,29 +154,29 @@ TEST(DecodeBmp, EveryDepthAndRowOrderGivesThePixelsStored) {
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const ImageSpec spec = withValues(c.spec);
-        const std::vector<uint8_t> image = imageOf(spec);
+        const ImageLayout layout = withValues(c.layout);
+        const std::vector<uint8_t> image = imageOf(layout);
         draw::Picture picture;
         ASSERT_TRUE(draw::decodeBmp(image.data(), image.size(), picture));
-        EXPECT_EQ(picture.width, spec.width);
-        EXPECT_EQ(picture.height, rows(spec));
-        EXPECT_EQ(picture.pixels, expectedPixels(spec));
+        EXPECT_EQ(picture.width, layout.width);
+        EXPECT_EQ(picture.height, rows(layout));
+        EXPECT_EQ(picture.pixels, expectedPixels(layout));
     }
 }
 
 // A colours-used field of 0 stands for the whole palette of the depth.
 TEST(DecodeBmp, NoColourCountMeansTheFullPalette) {
-    const ImageSpec spec = withValues({4, 8, 2, paletteOf(16), {}});
-    std::vector<uint8_t> image = imageOf(spec);
+    const ImageLayout layout = withValues({4, 8, 2, paletteOf(16), {}});
+    std::vector<uint8_t> image = imageOf(layout);
     image[46] = 0;
     draw::Picture picture;
     ASSERT_TRUE(draw::decodeBmp(image.data(), image.size(), picture));
-    EXPECT_EQ(picture.pixels, expectedPixels(spec));
+    EXPECT_EQ(picture.pixels, expectedPixels(layout));
 }
 
 struct DamageCase {
     const char* what;
-    ImageSpec spec;
+    ImageLayout layout;
     void (*damage)(std::vector<uint8_t>&);
 };
 
@@ -210,7 +210,7 @@ TEST(DecodeBmp, ImagesThatDoNotAddUpGiveNoPicture) {
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<uint8_t> image = imageOf(withValues(c.spec));
+        std::vector<uint8_t> image = imageOf(withValues(c.layout));
         draw::Picture picture;
         ASSERT_TRUE(draw::decodeBmp(image.data(), image.size(), picture)) << "whole before";
         c.damage(image);
