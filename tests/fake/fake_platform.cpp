@@ -189,7 +189,7 @@ uint32_t clockMilliseconds() {
 
 void sleepMilliseconds(uint32_t ms) {
     fake::platform.sleeps.push_back(ms);
-    fake::platform.now += ms;
+    fake::platform.now += std::min(ms, fake::platform.longestSleep);
 }
 
 void openScreenInWindow(WindowHandle handle, int32_t x, int32_t y, int32_t width, int32_t height,

@@ -72,6 +72,8 @@ struct State {
     bool menuFails = false;
     uint32_t now = 0;         // the millisecond clock
     uint32_t workPerFlip = 0; // milliseconds a flip takes
+    // A longer sleep ends after this many milliseconds, as one woken early.
+    uint32_t longestSleep = UINT32_MAX;
     int32_t held = 0;         // the platform holds the game still (a drop-down)
 
     // Recorded outputs.
