@@ -1,5 +1,8 @@
 #include "app/start_up.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "app/display.h"
 #include "app/shutdown.h"
 #include "app/window_icon.h"
@@ -14,6 +17,18 @@
 namespace app {
 
 const char* windowTitle = "";
+
+// In the order the platform needs them: the sounds go to the sound layer,
+// which opens its device for the first of them. Without sound the game
+// runs silent.
+static void (*const stepsAfterTheFirstFrame[])() = {
+    [] { platform::initSound(); },
+    [] { platform::initGamepads(); },
+    [] { present::loadSounds(); },
+};
+
+// Steps of the start-up done after the first frame.
+static size_t stepsDone = 0;
 
 static void initGraphicsOrExit() {
     if (platform::initGraphics()) {
@@ -33,14 +48,20 @@ void startUp() {
     present::fillRotationOffsetTable();
     initGraphicsOrExit();
     handWindowIcon();
-    // Without sound or keyboard the game still runs: silent, or idle.
-    platform::initSound();
+    // Without a keyboard the game still runs, idle.
     platform::initKeyboard();
-    platform::initGamepads();
     openDisplay();
     present::loadSceneSprites();
     present::loadDigitSprites();
-    present::loadSounds();
+    stepsDone = 0;
+}
+
+bool continueStartUp() {
+    if (stepsDone == std::size(stepsAfterTheFirstFrame)) {
+        return false;
+    }
+    stepsAfterTheFirstFrame[stepsDone++]();
+    return stepsDone < std::size(stepsAfterTheFirstFrame);
 }
 
 } // namespace app

@@ -42,8 +42,12 @@ const PaceCase paceCases[] = {
     {"ClockWrappedDuringTheWork", 0xFFFFFFF0u, 0x00000010u, 60, {1}},
     {"ThirtyFramesPerSecond", 1000, 1000, 30, {34}},
     {"SleepWokenEarlySleepsTheRest", 1000, 1002, 60, {15, 5}, 10},
-    {"EverySleepShortStillEndsOnTime", 1000, 1000, 60, {17, 16, 15, 14, 13, 12, 11, 10, 9, 8,
-                                                        7, 6, 5, 4, 3, 2, 1}, 1},
+    {"EverySleepShortStillEndsOnTime",
+     1000,
+     1000,
+     60,
+     {17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+     1},
 };
 
 class WaitFrame : public ::testing::TestWithParam<PaceCase> {};

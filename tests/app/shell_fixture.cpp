@@ -66,7 +66,10 @@ void ShellTest::SetUp() {
     fake::platform.now = 100000;
     restoreShellStartState();
     game::seedRandom(7);
+    // The whole start-up, as it stands a few frames after the first.
     app::startUp();
+    while (app::continueStartUp()) {
+    }
 }
 
 void hold(std::initializer_list<int32_t> codes) {

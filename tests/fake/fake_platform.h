@@ -74,7 +74,7 @@ struct State {
     uint32_t workPerFlip = 0; // milliseconds a flip takes
     // A longer sleep ends after this many milliseconds, as one woken early.
     uint32_t longestSleep = UINT32_MAX;
-    int32_t held = 0;         // the platform holds the game still (a drop-down)
+    int32_t held = 0; // the platform holds the game still (a drop-down)
 
     // Recorded outputs.
     std::vector<std::string> calls; // every operation's name, in call order
