@@ -206,7 +206,7 @@ done
 status=0
 wait "$pid" || status=$?
 
-first_ns=$(awk '$1 == "P" {print $3; exit}' "$work/presents.log")
+read -r first_ns first_cpu_ns < <(awk '$1 == "P" {print $3, $4; exit}' "$work/presents.log")
 read -r title_median title_worst title_count title_over < <(periods_from "$title_from" | summary)
 read -r play_median play_worst play_count play_over < <(periods_from "$play_from" | summary)
 read -r _ start_worst start_count start_over < <(
@@ -215,6 +215,7 @@ read -r full_median full_worst full_count full_over < <(periods_from "$full_from
 read -r _ switch_worst switch_count switch_over < <(
     periods_from --new-window "$switch_from" "$first_frames" | summary)
 first_ms=$(awk -v a="$launched" -v b="$first_ns" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
+first_cpu_ms=$(awk -v c="$first_cpu_ns" 'BEGIN { printf "%.1f", c / 1e6 }')
 peak_mb=$(awk -v k="$peak_kb" 'BEGIN { printf "%.1f", k / 1024 }')
 
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v != "-" && v <= limit) ? "ok" : "OVER" }'; }
@@ -237,6 +238,7 @@ report "wake-ups a second, windowed title" "$title_wakeups"
 row "wake-ups a second, windowed play" "$play_wakeups" 120
 row "wake-ups a second, $full play" "$full_wakeups" 120
 row "first frame after start (ms)" "$first_ms" 100
+report "processor time up to the first frame (ms)" "$first_cpu_ms"
 row "peak memory, VmHWM (MB)" "$peak_mb" 40
 echo "frames counted: title $title_count, play $play_count, full-desktop $full_count," \
     "first of play $start_count, after the switch $switch_count;" \
