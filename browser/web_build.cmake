@@ -3,6 +3,10 @@
 # shell and the browser backend into one HTML file; no desktop backend, no
 # tests and no benchmarks.
 
+# The page is read, decoded and compiled before its first frame, so its code
+# is built for size: a frame takes a small part of its 17 ms either way.
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+
 # The embedding tool runs at build time, so it is built for this machine
 # with its own compiler, not for the browser.
 find_program(GLINTFALL_HOST_CXX NAMES c++ g++ clang++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
