@@ -10,20 +10,14 @@
 # first frame handed to the display. Target: median at most 100 ms on an
 # otherwise idle machine.
 set -euo pipefail
-
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
+source "$(dirname "$0")/probed_game.sh"
 
 if [ "${1:-}" != --on-screen ]; then
-    build=$(cd "${1:-$root/build}" && pwd)
-    game=$build/app/glintfall
-    [ -x "$game" ] || { echo "no game at $game: build it first" >&2; exit 1; }
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    c++ -std=c++20 -O2 -shared -fPIC "$here/frame_probe.cpp" -o "$work/frame_probe.so" -ldl
-    exec "$root/scripts/with-xvfb.sh" "$0" --on-screen "$game" "$work" "${2:-15}"
+    prepare_probed_game "${1:-$root/build}"
+    status=0
+    "$root/scripts/with-xvfb.sh" "$0" --on-screen "$game" "$work" "${2:-15}" || status=$?
+    exit $status
 fi
-
 game=$2
 work=$3
 starts=$4

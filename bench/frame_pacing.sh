@@ -25,18 +25,11 @@
 # machine should be otherwise idle: the worst frame is the first figure that
 # other work spoils.
 set -euo pipefail
-
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
+source "$(dirname "$0")/probed_game.sh"
 
 if [ "${1:-}" != --on-screen ]; then
-    build=$(cd "${1:-$root/build}" && pwd)
-    game=$build/app/glintfall
-    [ -x "$game" ] || { echo "no game at $game: build it first" >&2; exit 1; }
+    prepare_probed_game "${1:-$root/build}"
     title=$(cat "$build/window_title.txt")
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    c++ -std=c++20 -O2 -shared -fPIC "$here/frame_probe.cpp" -o "$work/frame_probe.so" -ldl
     status=0
     for screen in 1280x1024 1920x1080; do
         echo "== screen $screen"
