@@ -10,3 +10,7 @@ for b in rules_bench blit_bench compose_bench stretch_bench; do
 done
 echo "== frame pacing"
 "$here/bench/frame_pacing.sh" "$build"
+echo "== first frame"
+"$here/bench/first_frame.sh" "$build"
+echo "== beside quadrapassel"
+"$here/bench/beside_quadrapassel.sh" "$build"
