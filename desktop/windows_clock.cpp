@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 class FineTimer {
-public:
+  public:
     FineTimer() { timeBeginPeriod(1); }
     ~FineTimer() { timeEndPeriod(1); }
     FineTimer(const FineTimer&) = delete;

@@ -1,38 +1,46 @@
 #!/usr/bin/env bash
-# The keys of a game, read by their position: S starts it, Left and Right
-# move the falling block a column and more, P pauses and goes on, and M
-# switches the sound, as the check mark of its menu item shows.
+# The keys of a game, read by their position: S starts it, X turns the
+# falling block's gems clockwise and Y back, Left and Right move the block,
+# P pauses and goes on, and M switches the sound, as the check mark of its
+# menu item shows. The block is read from the screen by its gem sprites.
 set -euo pipefail
 source "$(dirname "$0")/../e2e/lib.sh"
 
+gem_finder=$2
 start_windowed_game "$1"
+picture="640x480+$client_x+$((client_y + menu_bar))"
 panel=$(panel_region)
 sky=$(sky_region)
-# The well below the band of drifting clouds: there only the block moves.
-lower_well="384x252+$((client_x + 29))+$((client_y + menu_bar + 200))"
-cell=32
 
 picture_still() { still_for 1 "$sky"; }
 picture_moving() { ! picture_still; }
 
-# The left edge, in the screen, of what changes in the lower well while the
-# block falls through it: the block's left column.
-block_left() {
-    shot "$work/before.png" "$lower_well"
-    within $patience differs_from "$work/before.png" "$lower_well" || return 1
-    convert "$work/before.png" "$work/now.png" -compose difference -composite \
-        -threshold 0 -format '%@' info: 2>/dev/null | sed 's/^[0-9]*x[0-9]*+\([0-9]*\)+.*/\1/'
+# The falling block, read from the screen into $work/block.txt: its column
+# and its four gems, top left, top right, bottom right and bottom left, as
+# cells of the gem sheet.
+read_block() {
+    import -window root -crop "$picture" -depth 8 "rgb:$work/picture.rgb" 2>/dev/null &&
+        "$gem_finder" "$work/picture.rgb" >"$work/block.txt"
 }
-left_of() { local x; x=$(block_left) && [ "$x" -le $(($1 - cell)) ]; }
-right_of() { local x; x=$(block_left) && [ "$x" -ge $(($1 + cell)) ]; }
+gems_are() { read_block && [ "$(cut -d' ' -f2- "$work/block.txt")" = "$*" ]; }
+column_is() { read_block && [ "$(cut -d' ' -f1 "$work/block.txt")" "$@" ]; }
 
 shot "$work/title-panel.png" "$panel"
 press_until 'differs_from "$work/title-panel.png" "$panel"' s || fail "S did not start a game"
 
-start=$(block_left) || fail "no block falls through the well"
-press_until "left_of $start" Left || fail "Left did not move the block"
-moved=$(block_left) || fail "the block stopped"
-press_until "right_of $moved" Right || fail "Right did not move the block"
+within $patience read_block || fail "the falling block never showed whole"
+read -r column top_left top_right bottom_right bottom_left <"$work/block.txt"
+if [ "$top_left $top_right $bottom_right" = "$top_right $bottom_right $bottom_left" ]; then
+    echo "The block's gems are of one colour: a turn leaves them as they were."
+fi
+press_until "gems_are $bottom_left $top_left $top_right $bottom_right" x ||
+    fail "X did not turn the gems clockwise: $(cat "$work/block.txt")"
+press_until "gems_are $top_left $top_right $bottom_right $bottom_left" y ||
+    fail "Y did not turn the gems back: $(cat "$work/block.txt")"
+
+press_until "column_is -lt $column" Left || fail "Left did not move the block from column $column"
+read -r column _ <"$work/block.txt"
+press_until "column_is -gt $column" Right || fail "Right did not move the block from column $column"
 
 press_until picture_still p || fail "P did not pause the game"
 press_until picture_moving p || fail "a second P did not let the game go on"

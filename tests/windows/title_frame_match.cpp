@@ -13,27 +13,11 @@
 #include "app/frame_loop.h"
 #include "app/start_up.h"
 #include "draw/back_buffer.h"
+#include "tests/windows/screen_picture.h"
 
 namespace {
 
 constexpr size_t PixelCount = sizeof draw::backBuffer / sizeof draw::backBuffer[0];
-
-bool readPicture(const char* path, std::vector<uint32_t>& picture) {
-    std::FILE* in = std::fopen(path, "rb");
-    if (in == nullptr) {
-        return false;
-    }
-    std::vector<uint8_t> bytes(PixelCount * 3 + 1);
-    const size_t read = std::fread(bytes.data(), 1, bytes.size(), in);
-    std::fclose(in);
-    if (read != PixelCount * 3) {
-        return false;
-    }
-    for (size_t i = 0; i < PixelCount; ++i) {
-        picture[i] = uint32_t(bytes[3 * i]) << 16 | uint32_t(bytes[3 * i + 1]) << 8 | bytes[3 * i + 2];
-    }
-    return true;
-}
 
 size_t pixelsDiffering(const std::vector<uint32_t>& picture) {
     size_t differing = 0;
@@ -46,9 +30,10 @@ size_t pixelsDiffering(const std::vector<uint32_t>& picture) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<uint32_t> picture(PixelCount);
     const int count = argc == 3 ? std::atoi(argv[1]) : 0;
-    if (count <= 0 || !readPicture(argv[2], picture)) {
+    const std::vector<uint32_t> picture =
+        argc == 3 ? screen_picture::read(argv[2]) : std::vector<uint32_t>{};
+    if (count <= 0 || picture.empty()) {
         std::fputs("usage: title_frame_match COUNT PICTURE (640 x 480, RGB)\n", stderr);
         return 2;
     }
@@ -67,6 +52,7 @@ int main(int argc, char** argv) {
             closest = frame;
         }
     }
-    std::printf("no frame equals the picture; closest: frame %d, %zu pixels differ\n", closest, fewest);
+    std::printf("no frame equals the picture; closest: frame %d, %zu pixels differ\n", closest,
+                fewest);
     return 1;
 }
