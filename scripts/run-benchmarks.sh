@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark against a build folder: the rules, the drawing, the
-# frame composition, then the running program's pacing under Xvfb.
-# the Windows game too, under Wine, when it is built.
+# frame composition, then the running program's pacing under Xvfb, and the
+# Windows game's under Wine when it is built.
 set -euo pipefail
 build="${1:-build}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
