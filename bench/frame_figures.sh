@@ -1,7 +1,7 @@
 # Shared by the frame-pacing benchmarks of the Linux and the Windows game:
 # a player's input, the game's windows and the figures of a list of frame
 # periods. The sourcing script sets frames (the periods counted), title,
-# screen_width and screen_height, and defines fail.
+# screen_width, screen_height and pid (the game's), and defines fail.
 
 # Presses a key across a few frames, as a player does.
 press() {
@@ -76,3 +76,15 @@ summary() {
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v != "-" && v <= limit) ? "ok" : "OVER" }'; }
 row() { printf '%-50s %10s %10s %s\n' "$1" "$2" "<= $3" "$(verdict "$2" "$3")"; }
 report() { printf '%-50s %10s\n' "$1" "$2"; }
+
+# Asks the game to close its window and waits for it to end; sets status to
+# its exit code.
+close_game() {
+    wmctrl -c "$title"
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    status=0
+    wait "$pid" || status=$?
+}

@@ -119,13 +119,7 @@ full_from=$(now_ns)
 full_cpu=$(measure_cpu_while play)
 peak_kb=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
 
-wmctrl -c "$title"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-status=0
-wait "$pid" || status=$?
+close_game
 
 first_ns=$(awk '$1 == "P" {print $3; exit}' "$work/presents.log")
 read -r title_median title_worst title_count title_over < <(periods_from "$title_from" | summary)

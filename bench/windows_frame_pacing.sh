@@ -80,13 +80,7 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 full_from=$(wine_ms)
 play
 
-wmctrl -c "$title"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-status=0
-wait "$pid" || status=$?
+close_game
 
 first_ms=$(awk -F: -v a="$launched" '/:trace:bitblt:NtGdiStretchBlt / { print $1 * 1000 - a; exit }' \
     "$work/trace.log")

@@ -10,14 +10,7 @@ set -uo pipefail
 exe=$1/glintfall.exe
 zip=$1/glintfall-$2-windows-x64.zip
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/check_list.sh"
 
 # The DLLs every Windows since 7 carries in its system folder.
 windows_dlls=" advapi32.dll cfgmgr32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll"
@@ -53,5 +46,4 @@ listing=$(unzip -Z1 "$zip" 2>/dev/null | sort | xargs)
 unzip -p "$zip" glintfall.exe | cmp -s - "$exe" || fail "the zip's glintfall.exe is not the one built"
 unzip -p "$zip" README.txt | grep -q "Glintfall $version for Windows" || fail "the read-me names another version"
 
-[ "$failures" -eq 0 ] && echo "program file and zip: every check holds"
-[ "$failures" -eq 0 ]
+all_held "program file and zip: every check holds"
