@@ -152,13 +152,24 @@ icons_in_theme() {
     done
 }
 
+# The machine's package states as they would be without any glintfall
+# installed, so that apt plans a fresh install of this one whatever version
+# (or none) the machine holds. Written to a file of the check's own: the
+# machine's states are only read.
+status_without_glintfall() {
+    awk 'BEGIN { RS = ""; ORS = "\n\n" } !/(^|\n)Package: glintfall(-dbgsym)?\n/' \
+        /var/lib/dpkg/status >"$work/status"
+}
+
 # Every dependency, the mixer opened at run time included, is found by apt.
 dependencies_resolve() {
     [[ $(dpkg-deb -f "$deb" Depends) == *libsdl2-mixer-2.0-0* ]] || {
         echo "the mixer is not among the dependencies"
         return 1
     }
-    apt-get install --simulate "$deb" >"$work/apt" 2>&1 || { cat "$work/apt"; return 1; }
+    status_without_glintfall || return 1
+    apt-get -o Dir::State::status="$work/status" install --simulate "$deb" >"$work/apt" 2>&1 ||
+        { cat "$work/apt"; return 1; }
     grep -q "^Inst glintfall (${version} " "$work/apt" || { cat "$work/apt"; return 1; }
 }
 

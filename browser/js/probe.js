@@ -18,7 +18,6 @@ mergeInto(LibraryManager.library, {
         soundsStarted: GlintfallAudio.started,
         voicesSounding: GlintfallAudio.sounding,
         audioState: audio ? audio.state : 'none',
-        audioLevel: GlintfallAudio.level(),
         menuOpen: GlintfallMenu.openMenu >= 0,
         fullScreen: document.fullscreenElement ? document.fullscreenElement.id : '',
       }, GlintfallProbe.game);

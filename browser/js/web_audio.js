@@ -9,7 +9,6 @@ mergeInto(LibraryManager.library, {
     Context: null,
     context: null,
     output: null,
-    meter: null,
     samples: {}, // number -> {rate, channels: [Float32Array]}
     buffers: {},
     voices: {},
@@ -38,10 +37,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       a.output = a.context.createGain();
-      a.meter = a.context.createAnalyser();
-      a.meter.fftSize = 1024;
-      a.output.connect(a.meter);
-      a.meter.connect(a.context.destination);
+      a.output.connect(a.context.destination);
       for (var number in a.samples) a.makeBuffer(number);
     },
 
@@ -70,17 +66,6 @@ mergeInto(LibraryManager.library, {
         out.push(samples);
       }
       return out;
-    },
-
-    // The level of what the page plays now, 0 .. 1; read only by tests.
-    level: function() {
-      var a = GlintfallAudio;
-      if (!a.meter) return 0;
-      var samples = new Float32Array(a.meter.fftSize);
-      a.meter.getFloatTimeDomainData(samples);
-      var peak = 0;
-      for (var i = 0; i < samples.length; i++) peak = Math.max(peak, Math.abs(samples[i]));
-      return peak;
     },
   },
 
@@ -140,7 +125,7 @@ mergeInto(LibraryManager.library, {
     }
     a.Context = null;
     a.context = null;
-    a.meter = null;
+    a.output = null;
     a.samples = {};
     a.buffers = {};
     a.voices = {};

@@ -5,7 +5,7 @@
 
 const { test } = require('node:test');
 const assert = require('node:assert');
-const { Phase, openGame, probe, waitFor, blocksPlayed } = require('./lib');
+const { Phase, openGame, probe, waitFor, holdPad, blocksPlayed } = require('./lib');
 
 // A pad the page finds through navigator.getGamepads(), its buttons and
 // axes set by the test.
@@ -18,26 +18,9 @@ function installTestPad() {
   navigator.getGamepads = () => [window.testPad, null, null, null];
 }
 
-async function setPad(game, change) {
-  await game.page.evaluate((c) => {
-    const pad = window.testPad;
-    if (c.button !== undefined) {
-      pad.buttons[c.button].pressed = c.pressed;
-      pad.buttons[c.button].value = c.pressed ? 1 : 0;
-    }
-    if (c.axis !== undefined) pad.axes[c.axis] = c.value;
-    pad.timestamp = performance.now();
-  }, change);
-}
-
-// Down for two frames, then up for two, as a key is held.
-async function press(game, button) {
-  await setPad(game, { button, pressed: true });
-  const down = await probe(game);
-  await waitFor(game, `button ${button} seen`, (p) => p.framesShown >= down.framesShown + 2);
-  await setPad(game, { button, pressed: false });
-  const up = await probe(game);
-  return waitFor(game, 'two frames after', (p) => p.framesShown >= up.framesShown + 2);
+// A button down until a frame has seen it, then up, as a key is held.
+function press(game, button) {
+  return holdPad(game, { button });
 }
 
 test('a standard pad plays: Start, the cross, the south button and the stick', async () => {
@@ -50,10 +33,7 @@ test('a standard pad plays: Start, the cross, the south button and the stick', a
     await press(game, 14);
     await waitFor(game, 'a move left', (q) => q.blockX === x - 32 && q.blockTargetX === x - 32);
     // The stick at 0.6 of its travel to the right, past the half.
-    await setPad(game, { axis: 0, value: 0.6 });
-    const pushed = await probe(game);
-    await waitFor(game, 'the stick seen', (q) => q.framesShown >= pushed.framesShown + 2);
-    await setPad(game, { axis: 0, value: 0 });
+    await holdPad(game, { axis: 0, value: 0.6 });
     await waitFor(game, 'a move right', (q) => q.blockX === x && q.blockTargetX === x);
     const [tl, tr, br, bl] = (await probe(game)).blockGems.split(',');
     p = await press(game, 0);

@@ -72,12 +72,16 @@ async function openGame(options = {}) {
   return game;
 }
 
+// How long a wait may take before it counts as failed: far longer than any
+// wait needs on an idle machine, so that a loaded one passes too.
+const Patience = 60;
+
 function probe(game) {
   return game.page.evaluate(() => window.glintfallProbe());
 }
 
 // Polls the probe until `condition` holds for it; returns that probe.
-async function waitFor(game, what, condition, seconds = 15) {
+async function waitFor(game, what, condition, seconds = Patience) {
   const deadline = Date.now() + seconds * 1000;
   let last = null;
   for (;;) {
@@ -91,7 +95,7 @@ async function waitFor(game, what, condition, seconds = 15) {
 }
 
 // Polls a condition evaluated in the page.
-async function waitInPage(game, what, fn, arg, seconds = 15) {
+async function waitInPage(game, what, fn, arg, seconds = Patience) {
   const deadline = Date.now() + seconds * 1000;
   for (;;) {
     const value = await game.page.evaluate(fn, arg);
@@ -101,19 +105,83 @@ async function waitInPage(game, what, fn, arg, seconds = 15) {
   }
 }
 
-// The game reads the keys once a frame: a key is held until the game has
-// shown two frames since it went down, so that at least one of them saw it
-// down (about 50 ms); short enough that a held arrow does not move the block
-// twice. The frames are counted from the moment the page has the key: the
-// page goes on while the key is on its way.
+// Runs in the page: once the game has shown a frame since `press` went
+// down, `release` lets it up, in the page itself on the next display
+// refresh, before the game can read it again. The game has then seen the
+// press in exactly one frame however slowly the test's own messages travel:
+// one press, one move, on a loaded machine as on an idle one.
+function armRelease(expectedDowns) {
+  const frames = () => window.glintfallProbe().framesShown;
+  const hold = { downs: 0, framesAtDown: -1, released: null };
+  window.glintfallTestHold = hold;
+  const countDown = (event) => {
+    if (event.isTrusted && event.type === 'keydown' && !event.repeat) hold.downs++;
+    if (hold.downs === expectedDowns && hold.framesAtDown < 0) hold.framesAtDown = frames();
+  };
+  hold.countDown = countDown;
+  if (expectedDowns > 0) window.addEventListener('keydown', countDown, true);
+  const check = () => {
+    if (hold.framesAtDown >= 0 && frames() > hold.framesAtDown) {
+      window.removeEventListener('keydown', countDown, true);
+      hold.release();
+      hold.released = window.glintfallProbe();
+      return;
+    }
+    requestAnimationFrame(check);
+  };
+  requestAnimationFrame(check);
+}
+
+// The keys go down as the browser's own key presses; once the game has seen
+// them in one frame the page lets them up (its own key-up events, as the
+// browser would send them), and then the browser's key-ups follow, which the
+// game takes as keys already up. Returns the probe one frame after the
+// release, when the game has also seen the keys up.
 async function hold(game, keys) {
+  await game.page.evaluate((codes, source) => {
+    eval(`(${source})`)(codes.length);
+    window.glintfallTestHold.release = () => {
+      for (const code of [...codes].reverse()) {
+        window.dispatchEvent(new KeyboardEvent('keyup', { code, bubbles: true, cancelable: true }));
+      }
+    };
+  }, keys, armRelease.toString());
   for (const key of keys) await game.page.keyboard.down(key);
-  const down = await probe(game);
-  await waitFor(game, `two frames with ${keys.join('+')} down`,
-    (p) => p.framesShown >= down.framesShown + 2);
-  for (const key of [...keys].reverse()) await game.page.keyboard.up(key);
-  const up = await probe(game);
-  return waitFor(game, 'two frames after the release', (p) => p.framesShown >= up.framesShown + 2);
+  return finishRelease(game, async () => {
+    for (const key of [...keys].reverse()) await game.page.keyboard.up(key);
+  });
+}
+
+// The press, armed by armRelease, was let up in the page: waits for that,
+// lets the test's own input go (`letGo`), and returns the probe of the
+// first frame after the release.
+async function finishRelease(game, letGo) {
+  const released = await waitInPage(game, 'a press seen in a frame and let up',
+    () => window.glintfallTestHold.released);
+  await letGo();
+  return waitFor(game, 'a frame after the release', (p) => p.framesShown > released.framesShown);
+}
+
+// A gamepad change (see gamepad.test.js's test pad) made and undone the same
+// way: `change` applied at once, undone in the page once a frame saw it.
+async function holdPad(game, change) {
+  await game.page.evaluate((c, source) => {
+    eval(`(${source})`)(0);
+    const hold = window.glintfallTestHold;
+    const pad = window.testPad;
+    const set = (pressed, value) => {
+      if (c.button !== undefined) {
+        pad.buttons[c.button].pressed = pressed;
+        pad.buttons[c.button].value = pressed ? 1 : 0;
+      }
+      if (c.axis !== undefined) pad.axes[c.axis] = value;
+      pad.timestamp = performance.now();
+    };
+    hold.release = () => set(false, 0);
+    set(true, c.value);
+    hold.framesAtDown = window.glintfallProbe().framesShown;
+  }, change, armRelease.toString());
+  return finishRelease(game, async () => {});
 }
 
 // Blocks played to the end of their turn: each adds 4 to the level's
@@ -154,6 +222,7 @@ async function canvasFrame(game) {
 }
 
 module.exports = {
-  Phase, openGame, probe, waitFor, waitInPage, hold, blocksPlayed, displayRefreshes, canvasFrame,
+  Phase, openGame, probe, waitFor, waitInPage, hold, holdPad, blocksPlayed, displayRefreshes,
+  canvasFrame,
   pagePath,
 };

@@ -1,6 +1,8 @@
 // Measures the page: its size raw and gzipped, the time from opening it to
 // its first frame (the median of five fresh loads) and the frames a second
-// over ten seconds of play. Not a test: the figures depend on the machine.
+// over ten seconds of play, against its target of 58 to 60 (17 ms frames,
+// as the desktop's wait makes them). Not a test: the figures depend on the
+// machine, and are taken with the machine to itself.
 //
 //   GLINTFALL_WEB_PAGE=build-web/glintfall.html node tests/web/measure.js
 'use strict';
@@ -8,6 +10,8 @@
 const fs = require('node:fs');
 const zlib = require('node:zlib');
 const { openGame, waitFor, waitInPage, hold, pagePath } = require('./lib');
+
+const PaceTarget = { least: 58, most: 60 };
 
 async function firstFrameTime() {
   const game = await openGame();
@@ -44,7 +48,10 @@ async function main() {
   times.sort((a, b) => a - b);
   console.log(`first frame: ${times[2].toFixed(0)} ms after opening (median; ` +
               `${times.map((t) => t.toFixed(0)).join(', ')})`);
-  console.log(`pace: ${(await framesPerSecond()).toFixed(2)} frames a second over 10 s`);
+  const pace = await framesPerSecond();
+  const met = pace >= PaceTarget.least && pace <= PaceTarget.most;
+  console.log(`pace: ${pace.toFixed(2)} frames a second over 10 s ` +
+              `(target ${PaceTarget.least} to ${PaceTarget.most}: ${met ? 'met' : 'missed'})`);
 }
 
 main().catch((error) => {

@@ -1,0 +1,39 @@
+// Runs one of the page's test files, or tells CTest it was skipped, with the
+// reason, when something it needs was not built or installed: the page
+// itself (make web builds it), the test driver (make web installs it) or
+// the browser.
+//
+//   node run.js keys.test.js
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const { spawnSync } = require('node:child_process');
+
+// CTest's SKIP_RETURN_CODE for these tests.
+const Skipped = 77;
+
+function missingPart() {
+  const page = process.env.GLINTFALL_WEB_PAGE;
+  if (!page || !fs.existsSync(page)) {
+    return `the web page is not built (${page || 'GLINTFALL_WEB_PAGE unset'}): run make web`;
+  }
+  try {
+    require.resolve('puppeteer-core', { paths: [__dirname] });
+  } catch {
+    return 'puppeteer-core is not installed in tests/web: run make web';
+  }
+  const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+  if (!fs.existsSync(chromium)) return `no browser at ${chromium}: run make deps`;
+  return null;
+}
+
+const missing = missingPart();
+if (missing) {
+  console.log(`skipped: ${missing}`);
+  process.exit(Skipped);
+}
+const file = path.resolve(__dirname, process.argv[2]);
+const run = spawnSync(process.execPath, ['--test', '--test-reporter=spec', file],
+  { stdio: 'inherit' });
+process.exit(run.status === null ? 1 : run.status);
