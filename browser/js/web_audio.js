@@ -69,6 +69,14 @@ mergeInto(LibraryManager.library, {
       return out;
     },
 
+    forgetSounds: () => {
+      const a = GlintfallAudio;
+      a.samples = new Map();
+      a.buffers = new Map();
+      a.voices = new Map();
+      a.sounding = 0;
+    },
+
     stop: (voice) => {
       voice.onended = null;
       try {
@@ -81,9 +89,7 @@ mergeInto(LibraryManager.library, {
   glintfall_initSound__deps: ['$GlintfallAudio'],
   glintfall_initSound: function() {
     const a = GlintfallAudio;
-    a.samples = new Map();
-    a.buffers = new Map();
-    a.voices = new Map();
+    a.forgetSounds();
     a.Context = window.AudioContext || window.webkitAudioContext || null;
     if (!a.Context) return;
     for (const name of a.wakers) window.addEventListener(name, a.wake, true);
@@ -131,9 +137,6 @@ mergeInto(LibraryManager.library, {
     a.Context = null;
     a.context = null;
     a.output = null;
-    a.samples.clear();
-    a.buffers.clear();
-    a.voices.clear();
-    a.sounding = 0;
+    a.forgetSounds();
   },
 });
