@@ -19,14 +19,10 @@ struct TouchControl {
 // finger from a key, and the latches treat both alike. The picture is the
 // start key.
 constexpr TouchControl touchControls[] = {
-    {"left", app::KeyLeft},
-    {"right", app::KeyRight},
-    {"drop", app::KeyDown},
-    {"turn-anticlockwise", app::KeyY},
-    {"turn-clockwise", app::KeyX},
-    {"pause", app::KeyP},
-    {"sound", app::KeyM},
-    {"picture", app::KeyReturn},
+    {"left", app::KeyLeft},        {"right", app::KeyRight},
+    {"drop", app::KeyDown},        {"turn-anticlockwise", app::KeyY},
+    {"turn-clockwise", app::KeyX}, {"pause", app::KeyP},
+    {"sound", app::KeyM},          {"picture", app::KeyReturn},
 };
 
 } // namespace

@@ -147,8 +147,7 @@ std::string sizeName(const testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIcon, testing::Values(32, 64, 128, 256, 192, 512), sizeName);
-INSTANTIATE_TEST_SUITE_P(Sizes, LargerThemeIcon, testing::Values(64, 128, 256, 192, 512),
-                         sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, LargerThemeIcon, testing::Values(64, 128, 256, 192, 512), sizeName);
 
 // A home screen may cut the maskable icon to a circle of 80 % of its width:
 // all of the gem lies inside it, on an opaque ground of the page's colour.
