@@ -18,8 +18,13 @@ mergeInto(LibraryManager.library, {
       const m = GlintfallMenu;
       window.addEventListener('keydown', m.onKey, true);
       window.addEventListener('keyup', m.onKeyUp, true);
+      // A press beside an open drop-down only closes it, as under a
+      // system's menu: it does not also reach the picture or a control.
       window.addEventListener('pointerdown', (event) => {
-        if (m.openMenu >= 0 && !m.bar.contains(event.target)) m.close();
+        if (m.openMenu < 0 || m.bar.contains(event.target)) return;
+        m.close();
+        event.preventDefault();
+        event.stopPropagation();
       }, true);
       window.addEventListener('blur', () => m.close());
     },

@@ -128,9 +128,26 @@ test('the menu opens and chooses by touch', async () => {
   const game = await openPhone();
   try {
     const hand = await fingers(game);
-    await hand.put(1, '.title');
+    const openMenu = async () => {
+      await hand.put(1, '.title');
+      await hand.lift(1);
+      return waitFor(game, 'the drop-down', (p) => p.menuOpen);
+    };
+    // A tap beside the drop-down only closes it: the picture under the
+    // finger (its corner, clear of the drop-down) starts no game.
+    await openMenu();
+    const corner = await game.page.$eval(control('picture'), (e) => {
+      const r = e.getBoundingClientRect();
+      return { x: r.right - 10, y: r.bottom - 10 };
+    });
+    await hand.put(1, corner);
+    const closed = await waitFor(game, 'the drop-down closed', (p) => !p.menuOpen);
+    const later = await waitFor(game, `${HeldFrames} frames with the finger down`,
+      (p) => p.framesShown >= closed.framesShown + HeldFrames);
     await hand.lift(1);
-    await waitFor(game, 'the drop-down', (p) => p.menuOpen);
+    assert.strictEqual(later.phase, Phase.Title);
+
+    await openMenu();
     await hand.put(1, '.item[data-number="4"]');
     await hand.lift(1);
     const p = await waitFor(game, 'Pause chosen', (q) => !q.menuOpen && q.paused === 1);
