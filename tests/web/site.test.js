@@ -94,3 +94,15 @@ test('a new version published is taken by the next start', async () => {
     site.server.close();
   }
 });
+
+test('the site\'s page opened from disk plays, without asking for its manifest', async () => {
+  const game = await openGame({ url: 'file://' + path.join(siteDir, 'index.html') });
+  try {
+    await startsAGame(game);
+    const manifests = await game.page.$$eval('link[rel="manifest"]', (links) => links.length);
+    assert.strictEqual(manifests, 0);
+    assert.deepStrictEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
