@@ -70,51 +70,50 @@ test('a tap on the picture starts a game; each control acts once per touch', asy
   }
 });
 
-// Left held by a finger, then by the key: each keeps the block moving column
+// Left held by a finger, and by the key: each keeps the block moving column
 // after column while held, and it stops when let go.
-test('a held Left moves as a held key does', async () => {
-  const game = await openPhone();
-  try {
-    const hand = await fingers(game);
-    await tapPictureToStart(game, hand);
-    // The finger first: a key press puts the controls aside.
-    const ways = [
-      { by: 'a finger', down: () => hand.put(1, control('left')), up: () => hand.lift(1) },
-      { by: 'the key', down: () => game.page.keyboard.down('ArrowLeft'),
-        up: () => game.page.keyboard.up('ArrowLeft') },
-    ];
-    for (const way of ways) {
-      const before = await waitFor(game, 'the block at rest', (p) => p.blockX === p.blockTargetX);
-      await way.down();
-      await waitFor(game, `two columns to the left by ${way.by}`,
-        (p) => p.blockTargetX === before.blockTargetX - 64);
-      await way.up();
-      const stopped = await waitFor(game, 'the block at rest',
-        (p) => p.blockX === p.blockTargetX && p.blockTargetX <= before.blockTargetX - 64);
+const leftHolds = [
+  { by: 'a finger', down: (game, hand) => hand.put(1, control('left')), up: (game, hand) => hand.lift(1) },
+  { by: 'the key', down: (game) => game.page.keyboard.down('ArrowLeft'),
+    up: (game) => game.page.keyboard.up('ArrowLeft') },
+];
+
+for (const way of leftHolds) {
+  test(`a held Left moves as a held key does: by ${way.by}`, async () => {
+    const game = await openPhone();
+    try {
+      const hand = await fingers(game);
+      const start = await tapPictureToStart(game, hand);
+      await way.down(game, hand);
+      await waitFor(game, 'two columns to the left', (p) => p.blockTargetX <= start.blockTargetX - 64);
+      await way.up(game, hand);
+      const stopped = await waitFor(game, 'the block at rest', (p) => p.blockX === p.blockTargetX);
       const later = await waitFor(game, `${HeldFrames} frames later`,
         (p) => p.framesShown >= stopped.framesShown + HeldFrames);
-      assert.strictEqual(later.blockTargetX, stopped.blockTargetX, `let go, ${way.by} moves no more`);
+      assert.strictEqual(later.blockTargetX, stopped.blockTargetX, 'let go, it moves no more');
+      assert.deepStrictEqual(game.errors, []);
+    } finally {
+      await game.close();
     }
-    assert.deepStrictEqual(game.errors, []);
-  } finally {
-    await game.close();
-  }
-});
+  });
+}
 
+// The block needs eight frames a column, so it is still on its way left
+// when the gems have turned.
 test('two fingers at once: one holds Left while the other turns the gems', async () => {
   const game = await openPhone();
   try {
     const hand = await fingers(game);
     const start = await tapPictureToStart(game, hand);
     await hand.put(1, control('left'));
-    await waitFor(game, 'a column to the left', (p) => p.blockTargetX === start.blockTargetX - 32);
-    const before = await probe(game);
+    const moving = await waitFor(game, 'the block moving left',
+      (p) => p.blockTargetX < start.blockTargetX);
     await hand.put(2, control('turn-clockwise'));
-    await waitFor(game, 'the gems turned', (p) => p.blockGems === turnedClockwise(gems(before)));
+    const turned = await waitFor(game, 'the gems turned',
+      (p) => p.blockGems === turnedClockwise(gems(moving)));
     await hand.lift(2);
-    // The first finger still holds Left.
-    await waitFor(game, 'another column to the left',
-      (p) => p.blockTargetX === start.blockTargetX - 64);
+    await waitFor(game, 'the first finger still moving the block',
+      (p) => p.blockTargetX < turned.blockTargetX);
     await hand.lift(1);
     const held = await game.page.$$eval('.held', (list) => list.length);
     assert.strictEqual(held, 0, 'no control shows held once both fingers are up');
