@@ -1,6 +1,7 @@
 // The canvas that shows the game's picture, at the largest size its room
-// allows: windowed never above the picture's own size, over the whole
-// browser window or screen filling it. The canvas is sized in device pixels,
+// allows: windowed in a desktop browser never above the picture's own size,
+// as in a window; beside the touch controls of a phone or tablet as large as
+// the room allows; over the whole browser window or screen filling it. The canvas is sized in device pixels,
 // so that the picture is enlarged the way the desktop build does it: first
 // by the largest whole multiple that fits, each picture pixel a crisp
 // square, then smoothly to the full size, each axis on its own.
@@ -61,12 +62,14 @@ mergeInto(LibraryManager.library, {
     },
 
     // The largest picture of the game's proportions below the menu bar in
-    // the room, never larger than its own size.
+    // the room; without the touch controls no larger than its own size.
     windowedSize: (ratio) => {
       const s = GlintfallScreen;
       const room = GlintfallDom.get('room');
       const bar = GlintfallDom.get('menuBar').offsetHeight;
-      const scale = Math.min(1, room.clientWidth / s.width, (room.clientHeight - bar) / s.height);
+      const largest = GlintfallDom.get('stage').classList.contains('touch') ? Infinity : 1;
+      const scale = Math.min(largest, room.clientWidth / s.width,
+                             (room.clientHeight - bar) / s.height);
       const width = Math.max(1, Math.floor(s.width * scale * ratio));
       return { width, height: Math.max(1, Math.round(width * s.height / s.width)) };
     },

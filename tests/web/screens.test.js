@@ -1,7 +1,7 @@
 // The page on phones, a tablet and a small laptop window: the picture fits
-// without scrolling, as large as the room beside the touch controls allows
-// and never above its own size, drawn in device pixels; no "Fehler", and
-// frames shown. On touch screens the seven controls sit under the picture in
+// without scrolling, drawn in device pixels; on touch screens as large as
+// the room beside the touch controls allows, without touch as large as the
+// room allows up to its own size; no "Fehler", and frames shown. On touch screens the seven controls sit under the picture in
 // portrait and beside it in landscape, each large enough for a thumb.
 'use strict';
 
@@ -64,9 +64,13 @@ for (const { name, viewport } of screens) {
       assert.ok(inside(l.box, page), 'the picture and its menu bar on the page');
 
       assert.ok(Math.abs(picture.width * 3 - picture.height * 4) <= 4, 'the proportions kept');
-      assert.ok(picture.width <= 640 && picture.height <= 480, 'never above its own size');
       const roomLeft = Math.min(l.room.width - picture.width, l.room.height - l.bar - picture.height);
-      assert.ok(picture.width === 640 || roomLeft < 2, 'as large as the room allows');
+      if (viewport.hasTouch) {
+        assert.ok(roomLeft < 2, 'as large as the room allows');
+      } else {
+        assert.ok(picture.width <= 640 && picture.height <= 480, 'never above its own size');
+        assert.ok(picture.width === 640 || roomLeft < 2, 'as large as the room allows');
+      }
       assert.strictEqual(l.store.width, Math.round(picture.width * l.ratio), 'device pixels wide');
       assert.strictEqual(l.store.height, Math.round(picture.height * l.ratio), 'device pixels high');
 
