@@ -3,7 +3,8 @@
 # every test.
 # make package: install what is missing, build the Debian package into
 #   $(BUILD)/package.
-# make web: the game as one self-contained web page, WEB_BUILD/glintfall.html.
+# make web: the game as one self-contained web page, WEB_BUILD/glintfall.html,
+#   and the folder for hosting it, WEB_BUILD/site.
 # make windows: the game for Windows, WINDOWS_BUILD/glintfall.exe, and its zip.
 BUILD ?= build
 WEB_BUILD ?= build-web
@@ -60,7 +61,7 @@ WEB_PAGE_FLAG = -DGLINTFALL_WEB_PAGE=$(abspath $(WEB_BUILD))/glintfall.html
 web: deps tests/web/node_modules/.package-lock.json
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_CROSSCOMPILING_EMULATOR="node;--no-experimental-fetch" $(CMAKE_FLAGS)
-	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target glintfall_page
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target glintfall_page glintfall_site
 
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | deps
 	cd tests/web && npm ci --no-audit --no-fund
