@@ -56,8 +56,10 @@ add_custom_target(windows_icon DEPENDS ${icon})
 # declares the game DPI-aware.
 set(GLINTFALL_YEAR 2026)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/glintfall.rc.in ${CMAKE_BINARY_DIR}/glintfall.rc @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/glintfall.manifest.in ${CMAKE_BINARY_DIR}/glintfall.manifest
+               @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/glintfall.rc PROPERTIES
-    OBJECT_DEPENDS "${icon};${CMAKE_CURRENT_LIST_DIR}/glintfall.manifest")
+    OBJECT_DEPENDS "${icon};${CMAKE_BINARY_DIR}/glintfall.manifest")
 
 # A program of the GUI subsystem (no console window), linked statically: the
 # C and C++ runtimes too, so that only Windows' own DLLs are needed.
@@ -66,7 +68,6 @@ set_target_properties(glintfall PROPERTIES WIN32_EXECUTABLE ON
                                            RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_sources(glintfall PRIVATE ${CMAKE_BINARY_DIR}/glintfall.rc)
 add_dependencies(glintfall windows_icon)
-target_include_directories(glintfall PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_options(glintfall PRIVATE -static -s)
 
 # The zip for players: the game, its licence and a short read-me with
