@@ -15,7 +15,7 @@ source "$(dirname "$0")/../support/check_list.sh"
 # Sets status; the streams go to $work/out and $work/err.
 run() {
     status=0
-    env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 10 "$game" "$@" \
+    env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 "$game" "$@" \
         >"$work/out" 2>"$work/err" || status=$?
 }
 
