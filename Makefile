@@ -3,14 +3,17 @@
 # every test.
 # make package: install what is missing, build the Debian package into
 #   $(BUILD)/package.
-# make web: the game as one self-contained web page, WEB_BUILD/glintfall.html.
+# make web: the game as one self-contained web page, WEB_BUILD/glintfall.html,
+#   and the folder for hosting it, WEB_BUILD/site.
+# make windows: the game for Windows, WINDOWS_BUILD/glintfall.exe, and its zip.
 BUILD ?= build
 WEB_BUILD ?= build-web
+WINDOWS_BUILD ?= build-windows
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test package sanitize bench assets format clean web
+.PHONY: all deps configure build run test package sanitize bench assets format clean web windows
 
 all: build
 
@@ -18,7 +21,8 @@ deps:
 	@./scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WEB_PAGE_FLAG) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WEB_PAGE_FLAG) $(WINDOWS_FLAG) \
+		$(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -28,7 +32,7 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target glintfall
 	./$(BUILD)/app/glintfall
 
-test: build web
+test: build web windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 package: deps
@@ -57,10 +61,21 @@ WEB_PAGE_FLAG = -DGLINTFALL_WEB_PAGE=$(abspath $(WEB_BUILD))/glintfall.html
 web: deps tests/web/node_modules/.package-lock.json
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_CROSSCOMPILING_EMULATOR="node;--no-experimental-fetch" $(CMAKE_FLAGS)
-	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target glintfall_page
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target glintfall_page glintfall_site
 
 tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | deps
 	cd tests/web && npm ci --no-audit --no-fund
 
+# The Windows game: the same sources cross-compiled with Debian's MinGW-w64,
+# linked with SDL2, SDL2_mixer and Dear ImGui built from Debian's source
+# packages (once: the script leaves finished libraries alone).
+WINDOWS_FLAG = -DGLINTFALL_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD))
+
+windows: deps
+	./scripts/build-windows-deps.sh $(WINDOWS_BUILD)/deps $(JOBS)
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64-toolchain.cmake $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(WEB_BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan $(WEB_BUILD) $(WINDOWS_BUILD)

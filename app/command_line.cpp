@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "desktop/console_answer.h"
+
 namespace app {
 
 namespace {
@@ -37,7 +39,7 @@ constexpr const char* version = "Glintfall " GLINTFALL_VERSION "\n"
                                 "MIT License\n";
 
 [[noreturn]] void answer(const char* text) {
-    std::fputs(text, stdout);
+    desktop::writeAnswer(stdout, text);
     std::exit(0);
 }
 
@@ -53,7 +55,7 @@ void readCommandLine(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         answer(version);
     }
-    std::fputs(usage, stderr);
+    desktop::writeAnswer(stderr, usage);
     std::exit(2);
 }
 

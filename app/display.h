@@ -7,8 +7,9 @@
 namespace app {
 
 constexpr int32_t MainWindow = 1;
-constexpr int32_t MinDesktopWidth = 800;
-constexpr int32_t MinDesktopHeight = 600;
+// Set by the build: 800 x 600 for a desktop window, none for the page.
+constexpr int32_t MinDesktopWidth = GLINTFALL_MIN_DESKTOP_WIDTH;
+constexpr int32_t MinDesktopHeight = GLINTFALL_MIN_DESKTOP_HEIGHT;
 
 // 1 = windowed, anything else = full-desktop.
 extern int32_t windowedMode;

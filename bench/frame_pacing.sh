@@ -48,6 +48,8 @@ ticks_per_second=$(getconf CLK_TCK)
 read -r screen_width screen_height < <(
     xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 
+source "$here/frame_figures.sh"
+
 fail() {
     echo "$*" >&2
     exit 1
@@ -62,11 +64,6 @@ wakeups() {
         awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
 }
 now_ns() { date +%s%N; }
-
-# Presses a key across a few frames, as a player does.
-press() {
-    xdotool keydown "$@" sleep 0.05 keyup "$@"
-}
 
 # Periods between the presents logged from START_NS (realtime) on, in
 # milliseconds, one a line: at most COUNT of them (default: frames). With
@@ -86,15 +83,6 @@ periods_from() {
     ' "$work/presents.log"
 }
 
-# "median worst count over" of a list of periods, where over counts the
-# periods above 20 ms: one late frame from the machine differs from many.
-summary() {
-    sort -n | awk '{ v[NR] = $1; if ($1 > 20) over++ } END {
-        if (NR == 0) { print "- - 0 0"; exit }
-        m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.2f %.2f %d %d\n", m, v[NR], NR, over + 0 }'
-}
-
 # "percent wake-ups": the percent of one core that the game used while the
 # command ran, and the game's wake-ups a second meanwhile.
 measure_cpu_while() {
@@ -109,61 +97,6 @@ measure_cpu_while() {
     awk -v t="$((ticks_after - ticks_before))" -v hz="$ticks_per_second" \
         -v w="$((woken_after - woken_before))" -v ns="$((ended - begun))" \
         'BEGIN { s = ns / 1e9; printf "%.1f %.0f\n", 100 * t / hz / s, w / s }'
-}
-
-# Long enough for the periods counted; the frame rate is close to 60.
-let_frames_pass() { sleep "$(awk -v n="$frames" 'BEGIN { print n / 58 + 0.5 }')"; }
-
-# Play: blocks steered left or right a few columns, turned and dropped, so
-# that they land, match and burst. One xdotool run plays it all, so that no
-# program starts while the frames are counted.
-play() {
-    local seconds turn step side moves=()
-    seconds=$(awk -v n="$frames" 'BEGIN { printf "%d", n / 58 + 1.5 }')
-    for ((turn = 0; turn < seconds; turn++)); do
-        side=$([ $((turn % 2)) = 0 ] && echo Left || echo Right)
-        for ((step = 0; step < turn % 6; step++)); do
-            moves+=(keydown "$side" sleep 0.05 keyup "$side" sleep 0.05)
-        done
-        moves+=(keydown x sleep 0.05 keyup x sleep 0.3 keydown Down sleep 0.05 keyup Down)
-        moves+=(sleep "$(awk -v s=$((turn % 6)) 'BEGIN { print 0.6 - 0.1 * s }')")
-    done
-    xdotool "${moves[@]}"
-}
-
-# The shown windows titled exactly as the game's.
-shown_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "$(sed 's/[][().*+?^$|\{}]/\\&/g' <<<"$title")" 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" != "$title" ] || echo "$id"
-    done
-}
-
-# The shown game window; sets window.
-find_window() {
-    window=""
-    for _ in $(seq 200); do
-        window=$(shown_windows | head -n1)
-        [ -n "$window" ] && return 0
-        sleep 0.05
-    done
-    fail "the game window did not appear"
-}
-
-# Waits for the full-desktop window over the whole screen; sets window.
-find_full_desktop_window() {
-    local id size
-    for _ in $(seq 200); do
-        for id in $(shown_windows); do
-            size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry:/ {print $2}')
-            if [ "$size" = "${screen_width}x${screen_height}" ]; then
-                window=$id
-                return 0
-            fi
-        done
-        sleep 0.05
-    done
-    fail "no full-desktop window"
 }
 
 launched=$(now_ns)
@@ -191,13 +124,7 @@ full_from=$(now_ns)
 read -r full_cpu full_wakeups < <(measure_cpu_while play)
 peak_kb=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
 
-wmctrl -c "$title"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-status=0
-wait "$pid" || status=$?
+close_game
 
 read -r first_ns first_cpu_ns < <(awk '$1 == "P" {print $3, $4; exit}' "$work/presents.log")
 read -r title_median title_worst title_count title_over < <(periods_from "$title_from" | summary)
@@ -211,9 +138,6 @@ first_ms=$(awk -v a="$launched" -v b="$first_ns" 'BEGIN { printf "%.1f", (b - a)
 first_cpu_ms=$(awk -v c="$first_cpu_ns" 'BEGIN { printf "%.1f", c / 1e6 }')
 peak_mb=$(awk -v k="$peak_kb" 'BEGIN { printf "%.1f", k / 1024 }')
 
-verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { print (v != "-" && v <= limit) ? "ok" : "OVER" }'; }
-row() { printf '%-50s %10s %10s %s\n' "$1" "$2" "<= $3" "$(verdict "$2" "$3")"; }
-report() { printf '%-50s %10s\n' "$1" "$2"; }
 full="full-desktop ${screen_width}x${screen_height}"
 printf '%-50s %10s %10s\n' "measure" "value" "target"
 row "frame period median, windowed title (ms)" "$title_median" 17.5

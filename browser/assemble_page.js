@@ -4,8 +4,8 @@
 //   node assemble_page.js SHELL.html CODE.js CODE.wasm OUTPUT.html
 //
 // The WebAssembly binary travels as base64 text in a script element the
-// browser does not run, and is decoded into the code's wasmBinary before
-// the code starts. The browser's HTML parser passes over such an element
+// browser does not run, ahead of the code, which decodes it as it starts
+// (wasm_binary.js). The browser's HTML parser passes over such an element
 // quickly, whereas the same text as a data address inside the script has
 // to be read through by the script's parser and then fetched and decoded
 // again: at about a megabyte, that was the greater part of the time before
@@ -27,14 +27,6 @@ function scriptElement(attributes, text) {
   return `<script${attributes}>${text}</script>`;
 }
 
-// The binary's bytes from the base64 text, for the code to take as its own.
-const loader = `var Module = { wasmBinary: (function() {
-  var text = atob(document.getElementById('glintfall-code').textContent);
-  var bytes = new Uint8Array(text.length);
-  for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-  return bytes;
-})() };`;
-
 function main(argv) {
   if (argv.length !== 4) fail('usage: node assemble_page.js SHELL.html CODE.js CODE.wasm OUTPUT.html');
   const [shellPath, codePath, binaryPath, outputPath] = argv;
@@ -46,7 +38,6 @@ function main(argv) {
   const scripts = [
     scriptElement(' id="glintfall-code" type="application/octet-stream"',
                   fs.readFileSync(binaryPath).toString('base64')),
-    scriptElement('', loader),
     scriptElement('', fs.readFileSync(codePath, 'utf8')),
   ].join('\n');
   fs.writeFileSync(outputPath,

@@ -2,6 +2,8 @@
 // outside browser/ includes this.
 #pragma once
 
+#include <array>
+
 #include "platform/window.h"
 
 namespace platform {
@@ -12,6 +14,8 @@ WindowHandle openWindowHandle();
 void forgetHeldKeys();
 // False from the page's losing the focus until it has it again.
 bool pageHasFocus();
+// The keys that the on-screen controls held now stand for, marked down.
+void addTouchHeldKeys(std::array<bool, 256>& keys);
 // Audio context and voices closed.
 void releaseSound();
 

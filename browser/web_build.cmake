@@ -7,23 +7,7 @@
 # is built for size: a frame takes a small part of its 17 ms either way.
 string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 
-# The embedding tool runs at build time, so it is built for this machine
-# with its own compiler, not for the browser.
-find_program(GLINTFALL_HOST_CXX NAMES c++ g++ clang++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-set(embed_source ${CMAKE_SOURCE_DIR}/tools/embed/embed_file.cpp)
-set(embed_tool ${CMAKE_BINARY_DIR}/host/embed_file)
-if(NOT EXISTS ${embed_tool} OR ${embed_source} IS_NEWER_THAN ${embed_tool})
-    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/host)
-    execute_process(
-        COMMAND ${GLINTFALL_HOST_CXX} -std=c++20 -O1 -o ${embed_tool} ${embed_source}
-        RESULT_VARIABLE embed_built)
-    if(NOT embed_built EQUAL 0)
-        message(FATAL_ERROR "Could not build the embedding tool with ${GLINTFALL_HOST_CXX}")
-    endif()
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${embed_source})
-add_executable(embed_file IMPORTED)
-set_target_properties(embed_file PROPERTIES IMPORTED_LOCATION ${embed_tool})
+include(tools/host_embed_tool.cmake)
 
 foreach(dir assets game draw present platform app browser)
     add_subdirectory(${dir})

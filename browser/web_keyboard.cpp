@@ -197,6 +197,7 @@ bool readKeyboard() {
         return false;
     }
     snapshot = held;
+    addTouchHeldKeys(snapshot);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 extern "C" {
-void glintfall_openScreen();
+void glintfall_openScreen(int32_t width, int32_t height);
 void glintfall_flipScreen(const uint8_t* pixels);
 }
 
@@ -20,10 +20,10 @@ uint32_t canvasPixels[PictureWidth * PictureHeight];
 } // namespace
 
 // The canvas is the screen; whatever the placement asked for, the page's
-// layout and the full-screen stretch decide where it goes.
+// layout and the full-screen stretch decide where it goes and how large.
 void openScreenInWindow(WindowHandle, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
                         int32_t) {
-    glintfall_openScreen();
+    glintfall_openScreen(PictureWidth, PictureHeight);
 }
 
 // 0x00RRGGBB read as bytes is blue, green, red, zero on this little-endian

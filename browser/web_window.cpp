@@ -9,7 +9,6 @@
 extern "C" {
 int32_t glintfall_initGraphics();
 void glintfall_openWindow(const char* title, int32_t fullDesktop);
-void glintfall_resizeWindow(int32_t width, int32_t height);
 void glintfall_setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height);
 void glintfall_releasePage();
 }
@@ -57,13 +56,9 @@ void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
     }
 }
 
-// The box spread over the browser window keeps to it: the position given
-// is always its top-left corner, the size always the whole window's.
-void resizeWindow(int32_t number, int32_t, int32_t, int32_t width, int32_t height) {
-    if (number == 1 && windowOpen) {
-        glintfall_resizeWindow(width, height);
-    }
-}
+// The page's layout sizes the box: the picture as large as the browser
+// window allows beside the touch controls, or the whole window.
+void resizeWindow(int32_t, int32_t, int32_t, int32_t, int32_t) {}
 
 // The page's full screen lies above everything already.
 void setWindowTopmost(int32_t, int32_t) {}

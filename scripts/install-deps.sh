@@ -14,6 +14,9 @@ packages=(
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db groff-base file
     # builds the web page, and runs its tests in a headless browser
     emscripten chromium
+    # builds the Windows game (and the libraries it links, from Debian's own
+    # source packages) and runs its tests under Wine
+    g++-mingw-w64-x86-64-posix wine wine64 icoutils zip
 )
 # Node and npm: Debian's, unless a Node of another origin (which carries its
 # own npm and conflicts with Debian's npm package) is installed already.
@@ -37,5 +40,5 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"

@@ -9,18 +9,16 @@ mergeInto(LibraryManager.library, {
 
   glintfall_startDisplayLoop__deps: ['$callUserCallback', '$GlintfallLoop'],
   glintfall_startDisplayLoop: function() {
-    function refresh(time) {
-      var again = 0;
+    const refresh = (time) => {
+      let again = 0;
       GlintfallLoop.refreshes++;
       // Ending the game unwinds out of the call; the runtime's own wrapper
       // takes that quietly, and no further refresh is asked for.
-      callUserCallback(function() {
+      callUserCallback(() => {
         again = _glintfallDisplayRefresh(time);
       });
-      if (again) {
-        requestAnimationFrame(refresh);
-      }
-    }
+      if (again) requestAnimationFrame(refresh);
+    };
     requestAnimationFrame(refresh);
   },
 });

@@ -1,10 +1,11 @@
 // The menu bar of the windowed mode, made of page elements by the game's
-// own menu calls. A drop-down opens on a press of its title, or with F10
-// from the keyboard; the arrows move through it and between the titles,
-// Return or Space chooses, Escape closes. While a drop-down is open the game
-// stands still, as under a system's menu loop. A choice waits in a queue
-// until the game takes it as a window event.
+// own menu calls. A drop-down opens on a press (or a tap) of its title, or
+// with F10 from the keyboard; the arrows move through it and between the
+// titles, Return or Space chooses, Escape closes. While a drop-down is open
+// the game stands still, as under a system's menu loop. A choice waits in a
+// queue until the game takes it as a window event.
 mergeInto(LibraryManager.library, {
+  $GlintfallMenu__deps: ['$GlintfallDom'],
   $GlintfallMenu__postset: 'GlintfallMenu.listen();',
   $GlintfallMenu: {
     bar: null,
@@ -13,79 +14,82 @@ mergeInto(LibraryManager.library, {
     activeItem: -1,
     choices: [],
 
-    listen: function() {
-      window.addEventListener('keydown', function(event) { GlintfallMenu.onKey(event); }, true);
-      window.addEventListener('keyup', function(event) { GlintfallMenu.onKeyUp(event); }, true);
-      window.addEventListener('mousedown', function(event) {
-        if (GlintfallMenu.openMenu >= 0 && !GlintfallMenu.bar.contains(event.target)) {
-          GlintfallMenu.close();
-        }
+    listen: () => {
+      const m = GlintfallMenu;
+      window.addEventListener('keydown', m.onKey, true);
+      window.addEventListener('keyup', m.onKeyUp, true);
+      // A press beside an open drop-down only closes it, as under a
+      // system's menu: it does not also reach the picture or a control.
+      window.addEventListener('pointerdown', (event) => {
+        if (m.openMenu < 0 || m.bar.contains(event.target)) return;
+        m.close();
+        event.preventDefault();
+        event.stopPropagation();
       }, true);
-      window.addEventListener('blur', function() { GlintfallMenu.close(); });
+      window.addEventListener('blur', () => m.close());
     },
 
-    destroy: function() {
-      GlintfallMenu.close();
-      var bar = document.getElementById('menubar');
-      while (bar.firstChild) bar.removeChild(bar.firstChild);
+    destroy: () => {
+      const m = GlintfallMenu;
+      m.close();
+      const bar = GlintfallDom.get('menuBar');
+      bar.replaceChildren();
       bar.hidden = true;
-      GlintfallMenu.bar = null;
-      GlintfallMenu.menus = [];
-      GlintfallMenu.choices = [];
+      m.bar = null;
+      m.menus = [];
+      m.choices = [];
     },
 
-    create: function() {
-      GlintfallMenu.destroy();
-      var bar = document.getElementById('menubar');
-      bar.hidden = false;
-      GlintfallMenu.bar = bar;
+    create: () => {
+      const m = GlintfallMenu;
+      m.destroy();
+      m.bar = GlintfallDom.get('menuBar');
+      m.bar.hidden = false;
     },
 
-    addTitle: function(text) {
-      var m = GlintfallMenu;
+    addTitle: (text) => {
+      const m = GlintfallMenu;
       if (!m.bar) return;
-      var menu = document.createElement('div');
+      const menu = document.createElement('div');
       menu.className = 'menu';
-      var title = document.createElement('div');
+      const title = document.createElement('div');
       title.className = 'title';
       title.setAttribute('role', 'menuitem');
       title.setAttribute('aria-haspopup', 'true');
       title.setAttribute('aria-expanded', 'false');
       title.textContent = text;
-      var dropDown = document.createElement('div');
+      const dropDown = document.createElement('div');
       dropDown.className = 'dropdown';
       dropDown.setAttribute('role', 'menu');
       dropDown.hidden = true;
-      menu.appendChild(title);
-      menu.appendChild(dropDown);
-      m.bar.appendChild(menu);
-      var index = m.menus.length;
-      m.menus.push({title: title, dropDown: dropDown, items: []});
-      title.addEventListener('mousedown', function(event) {
+      menu.append(title, dropDown);
+      m.bar.append(menu);
+      const index = m.menus.length;
+      m.menus.push({ title, dropDown, items: [] });
+      title.addEventListener('pointerdown', (event) => {
         event.preventDefault();
         if (m.openMenu === index) m.close(); else m.open(index, -1);
       });
-      title.addEventListener('mouseenter', function() {
+      title.addEventListener('pointerenter', () => {
         if (m.openMenu >= 0 && m.openMenu !== index) m.open(index, -1);
       });
     },
 
     // The text after a tab goes into the shortcut column.
-    addEntry: function(number, text, separator) {
-      var m = GlintfallMenu;
+    addEntry: (number, text, separator) => {
+      const m = GlintfallMenu;
       if (!m.bar || m.menus.length === 0) return;
-      var menu = m.menus[m.menus.length - 1];
-      var entry = document.createElement('div');
-      var parts = text.split('\t');
-      var cells = separator ? ['', '', ''] : ['', parts[0], parts.length > 1 ? parts[1] : ''];
-      var names = ['check', 'label', 'shortcut'];
-      for (var i = 0; i < 3; i++) {
-        var cell = document.createElement('span');
-        cell.className = names[i];
+      const menu = m.menus[m.menus.length - 1];
+      const entry = document.createElement('div');
+      const [label, shortcut = ''] = text.split('\t');
+      const cells = separator ? ['', '', ''] : ['', label, shortcut];
+      ['check', 'label', 'shortcut'].forEach((name, i) => {
+        const cell = document.createElement('span');
+        cell.className = name;
         cell.textContent = cells[i];
-        entry.appendChild(cell);
-      }
-      menu.dropDown.appendChild(entry);
+        entry.append(cell);
+      });
+      menu.dropDown.append(entry);
       if (separator) {
         entry.className = 'separator';
         entry.setAttribute('role', 'separator');
@@ -95,26 +99,26 @@ mergeInto(LibraryManager.library, {
       entry.setAttribute('role', 'menuitemcheckbox');
       entry.setAttribute('aria-checked', 'false');
       entry.dataset.number = number;
-      var position = menu.items.length;
-      menu.items.push({element: entry, number: number});
-      entry.addEventListener('mouseenter', function() { m.activate(position); });
-      entry.addEventListener('mouseup', function() { m.choose(number); });
+      const position = menu.items.length;
+      menu.items.push({ element: entry, number });
+      entry.addEventListener('pointerenter', () => m.activate(position));
+      entry.addEventListener('pointerup', () => m.choose(number));
     },
 
-    setCheck: function(number, on) {
-      GlintfallMenu.menus.forEach(function(menu) {
-        menu.items.forEach(function(item) {
-          if (item.number !== number) return;
+    setCheck: (number, on) => {
+      for (const menu of GlintfallMenu.menus) {
+        for (const item of menu.items) {
+          if (item.number !== number) continue;
           item.element.querySelector('.check').textContent = on ? '\u2713' : '';
           item.element.setAttribute('aria-checked', on ? 'true' : 'false');
-        });
-      });
+        }
+      }
     },
 
-    open: function(index, activeItem) {
-      var m = GlintfallMenu;
+    open: (index, activeItem) => {
+      const m = GlintfallMenu;
       m.close();
-      var menu = m.menus[index];
+      const menu = m.menus[index];
       if (!menu) return;
       m.openMenu = index;
       menu.dropDown.hidden = false;
@@ -123,10 +127,10 @@ mergeInto(LibraryManager.library, {
       m.activate(activeItem);
     },
 
-    close: function() {
-      var m = GlintfallMenu;
+    close: () => {
+      const m = GlintfallMenu;
       if (m.openMenu < 0) return;
-      var menu = m.menus[m.openMenu];
+      const menu = m.menus[m.openMenu];
       menu.dropDown.hidden = true;
       menu.title.classList.remove('open');
       menu.title.setAttribute('aria-expanded', 'false');
@@ -134,23 +138,23 @@ mergeInto(LibraryManager.library, {
       m.openMenu = -1;
     },
 
-    activate: function(position) {
-      var m = GlintfallMenu;
-      var menu = m.menus[m.openMenu];
+    activate: (position) => {
+      const m = GlintfallMenu;
+      const menu = m.menus[m.openMenu];
       if (!menu) return;
-      menu.items.forEach(function(item, i) { item.element.classList.toggle('active', i === position); });
+      menu.items.forEach((item, i) => item.element.classList.toggle('active', i === position));
       m.activeItem = position;
     },
 
-    choose: function(number) {
+    choose: (number) => {
       GlintfallMenu.choices.push(number);
       GlintfallMenu.close();
     },
 
     // While a drop-down is open every key press is the menu's; releases go
     // on to the game, so that no key stays down in it.
-    onKey: function(event) {
-      var m = GlintfallMenu;
+    onKey: (event) => {
+      const m = GlintfallMenu;
       if (m.openMenu < 0) {
         if (event.code === 'F10' && m.bar && m.menus.length > 0) {
           m.open(0, 0);
@@ -159,8 +163,9 @@ mergeInto(LibraryManager.library, {
         }
         return;
       }
-      var menu = m.menus[m.openMenu];
-      var count = menu.items.length;
+      const menu = m.menus[m.openMenu];
+      const count = menu.items.length;
+      const titles = m.menus.length;
       switch (event.code) {
       case 'ArrowDown':
         if (count) m.activate((m.activeItem + 1) % count);
@@ -169,10 +174,10 @@ mergeInto(LibraryManager.library, {
         if (count) m.activate((m.activeItem + count - 1) % count);
         break;
       case 'ArrowRight':
-        m.open((m.openMenu + 1) % m.menus.length, 0);
+        m.open((m.openMenu + 1) % titles, 0);
         break;
       case 'ArrowLeft':
-        m.open((m.openMenu + m.menus.length - 1) % m.menus.length, 0);
+        m.open((m.openMenu + titles - 1) % titles, 0);
         break;
       case 'Enter':
       case 'NumpadEnter':
@@ -192,7 +197,7 @@ mergeInto(LibraryManager.library, {
       event.stopPropagation();
     },
 
-    onKeyUp: function(event) {
+    onKeyUp: (event) => {
       if (GlintfallMenu.openMenu >= 0) event.preventDefault();
     },
   },
@@ -234,9 +239,9 @@ mergeInto(LibraryManager.library, {
     return GlintfallMenu.choices.length ? GlintfallMenu.choices.shift() : 0;
   },
 
+  glintfall_menuBarHeight__deps: ['$GlintfallDom'],
   glintfall_menuBarHeight: function() {
-    var bar = document.getElementById('menubar');
-    var height = bar ? bar.getBoundingClientRect().height : 0;
+    const height = GlintfallDom.get('menuBar').getBoundingClientRect().height;
     return height > 0 ? Math.round(height) : 20;
   },
 });

@@ -6,11 +6,11 @@ mergeInto(LibraryManager.library, {
   $GlintfallProbe__postset: 'window.glintfallProbe = GlintfallProbe.read;',
   $GlintfallProbe: {
     game: {},
-    read: function() {
+    read: () => {
       // The game's numbers exist once its code is running.
       if (runtimeInitialized) _glintfallReportGame();
-      var audio = GlintfallAudio.context;
-      var report = {
+      const audio = GlintfallAudio.context;
+      return Object.assign({
         refreshes: GlintfallLoop.refreshes,
         framesShown: GlintfallScreen.flips,
         firstFrameAt: GlintfallScreen.firstFlipAt,
@@ -20,9 +20,7 @@ mergeInto(LibraryManager.library, {
         audioState: audio ? audio.state : 'none',
         menuOpen: GlintfallMenu.openMenu >= 0,
         fullScreen: document.fullscreenElement ? document.fullscreenElement.id : '',
-      };
-      for (var name in GlintfallProbe.game) report[name] = GlintfallProbe.game[name];
-      return report;
+      }, GlintfallProbe.game);
     },
   },
 
@@ -33,9 +31,8 @@ mergeInto(LibraryManager.library, {
                                  nextGems,
                                  gemsInWell) {
     GlintfallProbe.game = {
-      phase: phase, score: score, pendingScore: pendingScore, hiScore: hiScore,
-      gemsCleared: gemsCleared, level: level, levelProgress: levelProgress, paused: paused, soundOn: soundOn,
-      windowedMode: windowedMode, blockX: blockX, blockTargetX: blockTargetX, blockY: blockY,
+      phase, score, pendingScore, hiScore, gemsCleared, level, levelProgress, paused, soundOn,
+      windowedMode, blockX, blockTargetX, blockY,
       blockGems: HEAP32.subarray(blockGems >> 2, (blockGems >> 2) + 4).join(','),
       nextGems: HEAP32.subarray(nextGems >> 2, (nextGems >> 2) + 4).join(','),
       gemsInWell: gemsInWell,

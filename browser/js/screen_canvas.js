@@ -1,15 +1,21 @@
-// The canvas that shows the game's 640 x 480 picture. Windowed, the picture
-// goes onto it at its own size. Over the whole browser window or screen it
-// is enlarged the way the desktop build does it: first by the largest whole
-// multiple that fits, each picture pixel a crisp square, then smoothly to
-// the full size, each axis on its own.
+// The canvas that shows the game's picture, at the largest size its room
+// allows: windowed in a desktop browser never above the picture's own size,
+// as in a window; beside the touch controls of a phone or tablet as large as
+// the room allows; over the whole browser window or screen filling it. The canvas is sized in device pixels,
+// so that the picture is enlarged the way the desktop build does it: first
+// by the largest whole multiple that fits, each picture pixel a crisp
+// square, then smoothly to the full size, each axis on its own.
 mergeInto(LibraryManager.library, {
+  $GlintfallScreen__deps: ['$GlintfallDom'],
   $GlintfallScreen: {
     context: null,
+    // The picture's size, as the game composes it.
+    width: 0,
+    height: 0,
+    fullDesktop: false,
     // The staged pixels as the canvas takes them, and where they lie.
     image: null,
     imageAt: 0,
-    fullDesktop: 0,
     // The picture at its own size, and at the whole multiple.
     picture: null,
     enlarged: null,
@@ -17,40 +23,100 @@ mergeInto(LibraryManager.library, {
     // When the first picture was shown, in ms since the page was opened.
     firstFlipAt: -1,
 
+    // Sizes the canvas again whenever its room, the menu bar or the pixel
+    // density changes.
+    watchRoom: () => {
+      const s = GlintfallScreen;
+      const observer = new ResizeObserver(() => s.fit());
+      observer.observe(GlintfallDom.get('room'));
+      observer.observe(GlintfallDom.get('menuBar'));
+      window.addEventListener('resize', () => s.fit());
+    },
+
+    fit: () => {
+      const s = GlintfallScreen;
+      if (!s.context || s.width === 0) return;
+      const ratio = window.devicePixelRatio || 1;
+      const canvas = s.context.canvas;
+      const size = s.fullDesktop ? s.fullSize(ratio) : s.windowedSize(ratio);
+      if (!s.fullDesktop) {
+        canvas.style.width = `${size.width / ratio}px`;
+        canvas.style.height = `${size.height / ratio}px`;
+      } else {
+        canvas.style.width = '';
+        canvas.style.height = '';
+      }
+      if (canvas.width === size.width && canvas.height === size.height) return;
+      canvas.width = size.width;
+      canvas.height = size.height;
+      s.show();
+    },
+
+    // The box covers the browser window; each axis is stretched on its own.
+    fullSize: (ratio) => {
+      const box = GlintfallDom.get('box').getBoundingClientRect();
+      return {
+        width: Math.max(1, Math.round(box.width * ratio)),
+        height: Math.max(1, Math.round(box.height * ratio)),
+      };
+    },
+
+    // The largest picture of the game's proportions below the menu bar in
+    // the room; without the touch controls no larger than its own size.
+    windowedSize: (ratio) => {
+      const s = GlintfallScreen;
+      const room = GlintfallDom.get('room');
+      const bar = GlintfallDom.get('menuBar').offsetHeight;
+      const largest = GlintfallDom.get('stage').classList.contains('touch') ? Infinity : 1;
+      const scale = Math.min(largest, room.clientWidth / s.width,
+                             (room.clientHeight - bar) / s.height);
+      const width = Math.max(1, Math.floor(s.width * scale * ratio));
+      return { width, height: Math.max(1, Math.round(width * s.height / s.width)) };
+    },
+
     // A view on the staged pixels in the program's memory; made again if
     // the memory has grown, which moves it.
-    imageOf: function(pixels) {
-      var s = GlintfallScreen;
+    imageOf: (pixels) => {
+      const s = GlintfallScreen;
       if (!s.image || s.image.data.buffer !== HEAPU8.buffer || s.imageAt !== pixels) {
-        s.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
+        const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, s.width * s.height * 4);
+        s.image = new ImageData(bytes, s.width, s.height);
         s.imageAt = pixels;
       }
       return s.image;
     },
 
-    offscreen: function(canvas, width, height) {
-      if (!canvas) canvas = document.createElement('canvas');
-      if (canvas.width !== width) canvas.width = width;
-      if (canvas.height !== height) canvas.height = height;
-      return canvas;
+    offscreen: (canvas, width, height) => {
+      const made = canvas || document.createElement('canvas');
+      if (made.width !== width) made.width = width;
+      if (made.height !== height) made.height = height;
+      return made;
     },
 
-    showStretched: function(image) {
-      var s = GlintfallScreen, canvas = s.context.canvas;
-      var ratio = window.devicePixelRatio || 1;
-      var width = Math.max(1, Math.round(canvas.clientWidth * ratio));
-      var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-      if (canvas.width !== width) canvas.width = width;
-      if (canvas.height !== height) canvas.height = height;
-      s.picture = s.offscreen(s.picture, 640, 480);
-      s.picture.getContext('2d').putImageData(image, 0, 0);
-      var multiple = Math.max(1, Math.min(Math.floor(width / 640), Math.floor(height / 480)));
-      var source = s.picture;
+    // The last picture staged, at the canvas's size.
+    show: () => {
+      const s = GlintfallScreen;
+      if (!s.image) return;
+      const canvas = s.context.canvas;
+      if (canvas.width === s.width && canvas.height === s.height) {
+        s.context.putImageData(s.image, 0, 0);
+      } else {
+        s.showEnlarged(canvas.width, canvas.height);
+      }
+    },
+
+    showEnlarged: (width, height) => {
+      const s = GlintfallScreen;
+      s.picture = s.offscreen(s.picture, s.width, s.height);
+      s.picture.getContext('2d').putImageData(s.image, 0, 0);
+      const multiple = Math.max(1, Math.min(Math.floor(width / s.width),
+                                            Math.floor(height / s.height)));
+      let source = s.picture;
       if (multiple > 1) {
-        s.enlarged = s.offscreen(s.enlarged, 640 * multiple, 480 * multiple);
-        var crisp = s.enlarged.getContext('2d');
+        s.enlarged = s.offscreen(s.enlarged, s.width * multiple, s.height * multiple);
+        const crisp = s.enlarged.getContext('2d');
         crisp.imageSmoothingEnabled = false;
-        crisp.drawImage(s.picture, 0, 0, 640 * multiple, 480 * multiple);
+        crisp.drawImage(s.picture, 0, 0, s.width * multiple, s.height * multiple);
         source = s.enlarged;
       }
       s.context.imageSmoothingEnabled = true;
@@ -60,42 +126,39 @@ mergeInto(LibraryManager.library, {
   },
 
   // No 2-D context, no game: the canvas is all the page has to show it on.
-  glintfall_initGraphics__deps: ['$GlintfallScreen'],
+  glintfall_initGraphics__deps: ['$GlintfallScreen', '$GlintfallDom'],
   glintfall_initGraphics: function() {
-    var canvas = document.getElementById('screen');
-    var context = null;
+    const canvas = GlintfallDom.get('canvas');
+    let context = null;
     try {
-      context = canvas && canvas.getContext ? canvas.getContext('2d', {alpha: false}) : null;
+      context = canvas && canvas.getContext ? canvas.getContext('2d', { alpha: false }) : null;
     } catch (e) {
       context = null;
     }
     GlintfallScreen.context = context;
+    if (context) GlintfallScreen.watchRoom();
     return context ? 1 : 0;
   },
 
   glintfall_openScreen__deps: ['$GlintfallScreen'],
-  glintfall_openScreen: function() {
-    var s = GlintfallScreen;
+  glintfall_openScreen: function(width, height) {
+    const s = GlintfallScreen;
     if (!s.context) return;
-    var canvas = s.context.canvas;
-    if (!s.fullDesktop) {
-      canvas.width = 640;
-      canvas.height = 480;
-    }
+    s.width = width;
+    s.height = height;
+    s.image = null;
+    s.fit();
+    const canvas = s.context.canvas;
     s.context.fillStyle = '#000';
     s.context.fillRect(0, 0, canvas.width, canvas.height);
   },
 
   glintfall_flipScreen__deps: ['$GlintfallScreen', 'glintfall_clearMessageLine'],
   glintfall_flipScreen: function(pixels) {
-    var s = GlintfallScreen;
+    const s = GlintfallScreen;
     if (!s.context) return;
-    var image = s.imageOf(pixels);
-    if (s.fullDesktop) {
-      s.showStretched(image);
-    } else {
-      s.context.putImageData(image, 0, 0);
-    }
+    s.imageOf(pixels);
+    s.show();
     if (s.flips++ === 0) s.firstFlipAt = performance.now();
     _glintfall_clearMessageLine();
   },

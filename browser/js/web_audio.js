@@ -1,35 +1,35 @@
 // The numbered sounds on Web Audio. Each number has one voice: playing it
 // again stops the one still sounding. Browsers let a page's sound start
-// only after a key press or a click on it, so the audio context is made by
-// the first of those (making it can take half a second where the browser
-// has no sound device: never before the first picture). Sounds asked for
-// before then are dropped, not saved up to burst out together later.
+// only after a key press, a click or a touch on it, so the audio context is
+// made by the first of those (making it can take half a second where the
+// browser has no sound device: never before the first picture). Sounds
+// asked for before then are dropped, not saved up to burst out together
+// later.
 mergeInto(LibraryManager.library, {
   $GlintfallAudio: {
     Context: null,
     context: null,
     output: null,
-    samples: {}, // number -> {rate, channels: [Float32Array]}
-    buffers: {},
-    voices: {},
+    // By number: the samples as loaded, {rate, channels: [Float32Array]},
+    // the context's buffers made of them, and the voice sounding.
+    samples: null,
+    buffers: null,
+    voices: null,
     asked: 0,
     started: 0,
     // Voices started and not yet ended or stopped, whatever their number.
     sounding: 0,
     wakers: ['keydown', 'mousedown', 'pointerdown', 'touchend'],
 
-    wake: function() {
-      var a = GlintfallAudio;
+    wake: () => {
+      const a = GlintfallAudio;
       if (!a.Context) return;
       if (!a.context) a.open();
-      if (a.context && a.context.state === 'suspended') {
-        var woken = a.context.resume();
-        if (woken && woken.catch) woken.catch(function() {});
-      }
+      if (a.context && a.context.state === 'suspended') a.context.resume().catch(() => {});
     },
 
-    open: function() {
-      var a = GlintfallAudio;
+    open: () => {
+      const a = GlintfallAudio;
       try {
         a.context = new a.Context();
       } catch (e) {
@@ -38,97 +38,105 @@ mergeInto(LibraryManager.library, {
       }
       a.output = a.context.createGain();
       a.output.connect(a.context.destination);
-      for (var number in a.samples) a.makeBuffer(number);
+      for (const number of a.samples.keys()) a.makeBuffer(number);
     },
 
-    makeBuffer: function(number) {
-      var a = GlintfallAudio, s = a.samples[number];
+    makeBuffer: (number) => {
+      const a = GlintfallAudio;
+      const { rate, channels } = a.samples.get(number);
       try {
-        var buffer = a.context.createBuffer(s.channels.length, s.channels[0].length, s.rate);
-        s.channels.forEach(function(data, c) { buffer.getChannelData(c).set(data); });
-        a.buffers[number] = buffer;
+        const buffer = a.context.createBuffer(channels.length, channels[0].length, rate);
+        channels.forEach((data, c) => buffer.getChannelData(c).set(data));
+        a.buffers.set(number, buffer);
       } catch (e) {
-        delete a.buffers[number];
+        a.buffers.delete(number);
       }
     },
 
     // Unsigned 8-bit or signed 16-bit little-endian, channels interleaved.
-    toFloat: function(channels, bits, data, size) {
-      var bytes = bits / 8;
-      var frames = Math.floor(size / (channels * bytes));
-      var out = [];
-      for (var c = 0; c < channels; c++) {
-        var samples = new Float32Array(frames);
-        for (var f = 0; f < frames; f++) {
-          var at = data + (f * channels + c) * bytes;
+    toFloat: (channels, bits, data, size) => {
+      const bytes = bits / 8;
+      const frames = Math.floor(size / (channels * bytes));
+      const out = [];
+      for (let c = 0; c < channels; c++) {
+        const samples = new Float32Array(frames);
+        for (let f = 0; f < frames; f++) {
+          const at = data + (f * channels + c) * bytes;
           samples[f] = bytes === 1 ? (HEAPU8[at] - 128) / 128 : HEAP16[at >> 1] / 32768;
         }
         out.push(samples);
       }
       return out;
     },
+
+    forgetSounds: () => {
+      const a = GlintfallAudio;
+      a.samples = new Map();
+      a.buffers = new Map();
+      a.voices = new Map();
+      a.sounding = 0;
+    },
+
+    stop: (voice) => {
+      voice.onended = null;
+      try {
+        voice.stop();
+      } catch (e) {}
+      voice.disconnect();
+    },
   },
 
   glintfall_initSound__deps: ['$GlintfallAudio'],
   glintfall_initSound: function() {
-    var a = GlintfallAudio;
+    const a = GlintfallAudio;
+    a.forgetSounds();
     a.Context = window.AudioContext || window.webkitAudioContext || null;
     if (!a.Context) return;
-    a.wakers.forEach(function(name) { window.addEventListener(name, a.wake, true); });
+    for (const name of a.wakers) window.addEventListener(name, a.wake, true);
   },
 
   glintfall_loadSound__deps: ['$GlintfallAudio'],
   glintfall_loadSound: function(number, rate, channels, bits, data, size) {
-    var a = GlintfallAudio;
-    var converted = a.toFloat(channels, bits, data, size);
-    delete a.buffers[number];
+    const a = GlintfallAudio;
+    const converted = a.toFloat(channels, bits, data, size);
+    a.buffers.delete(number);
     if (converted.length === 0 || converted[0].length === 0) {
-      delete a.samples[number];
+      a.samples.delete(number);
       return;
     }
-    a.samples[number] = {rate: rate, channels: converted};
+    a.samples.set(number, { rate, channels: converted });
     if (a.context) a.makeBuffer(number);
   },
 
   glintfall_playSound__deps: ['$GlintfallAudio'],
   glintfall_playSound: function(number) {
-    var a = GlintfallAudio;
+    const a = GlintfallAudio;
     a.asked++;
-    var buffer = a.buffers[number];
+    const buffer = a.buffers.get(number);
     if (!buffer || !a.context || a.context.state !== 'running') return;
-    var old = a.voices[number];
-    if (old) {
-      old.onended = null;
-      try { old.stop(); } catch (e) {}
-      old.disconnect();
-    }
-    var voice = a.context.createBufferSource();
+    const old = a.voices.get(number);
+    if (old) a.stop(old);
+    const voice = a.context.createBufferSource();
     voice.buffer = buffer;
     voice.connect(a.output);
-    voice.onended = function() {
-      if (a.voices[number] === voice) delete a.voices[number];
+    voice.onended = () => {
+      if (a.voices.get(number) === voice) a.voices.delete(number);
     };
-    voice.addEventListener('ended', function() { a.sounding--; });
+    voice.addEventListener('ended', () => a.sounding--);
     voice.start();
-    a.voices[number] = voice;
+    a.voices.set(number, voice);
     a.started++;
     a.sounding++;
   },
 
   glintfall_releaseSound__deps: ['$GlintfallAudio'],
   glintfall_releaseSound: function() {
-    var a = GlintfallAudio;
-    a.wakers.forEach(function(name) { window.removeEventListener(name, a.wake, true); });
-    if (a.context) {
-      var closing = a.context.close();
-      if (closing && closing.catch) closing.catch(function() {});
-    }
+    const a = GlintfallAudio;
+    for (const name of a.wakers) window.removeEventListener(name, a.wake, true);
+    if (a.context) a.context.close().catch(() => {});
     a.Context = null;
     a.context = null;
     a.output = null;
-    a.samples = {};
-    a.buffers = {};
-    a.voices = {};
-    a.sounding = 0;
+    a.forgetSounds();
   },
 });

@@ -1,5 +1,6 @@
 // The desktop icons: PNG files with an alpha channel at the four sizes of
-// the icon theme, each drawn at its own size rather than enlarged.
+// the icon theme and the two of a web app's manifest, each drawn at its own
+// size rather than enlarged; and the maskable icon of the installed page.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -145,7 +146,31 @@ std::string sizeName(const testing::TestParamInfo<int>& info) {
     return std::to_string(info.param) + "px";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIcon, testing::Values(32, 64, 128, 256), sizeName);
-INSTANTIATE_TEST_SUITE_P(Sizes, LargerThemeIcon, testing::Values(64, 128, 256), sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIcon, testing::Values(32, 64, 128, 256, 192, 512), sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, LargerThemeIcon, testing::Values(64, 128, 256, 192, 512), sizeName);
+
+// A home screen may cut the maskable icon to a circle of 80 % of its width:
+// all of the gem lies inside it, on an opaque ground of the page's colour.
+TEST(MaskableIcon, KeepsTheGemInsideTheSafeCircleOnAnOpaqueGround) {
+    const Icon icon = readIcon(readAsset("icon-maskable-512.png"));
+    ASSERT_EQ(icon.width, 512);
+    ASSERT_EQ(icon.height, 512);
+    const auto isGround = [](Rgba p) { return p.r == 0x2b && p.g == 0x2d && p.b == 0x30; };
+    int gem = 0;
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 512; ++x) {
+            const Rgba p = icon.at(x, y);
+            ASSERT_EQ(p.a, 255) << x << ", " << y;
+            const double dx = x + 0.5 - 256.0, dy = y + 0.5 - 256.0;
+            if (dx * dx + dy * dy > 0.4 * 512 * 0.4 * 512) {
+                ASSERT_TRUE(isGround(p)) << "outside the safe circle at " << x << ", " << y;
+            }
+            gem += !isGround(p);
+        }
+    }
+    const Rgba middle = icon.at(256, 256);
+    EXPECT_GT(middle.r, middle.g + 80) << "the ruby in the middle";
+    EXPECT_GT(gem, 512 * 512 / 6) << "the gem is a good part of the icon";
+}
 
 } // namespace

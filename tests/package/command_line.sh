@@ -10,19 +10,12 @@ set -uo pipefail
 game=$1
 version=$2
 usage="usage: glintfall [--help | --version]"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/check_list.sh"
 
 # Sets status; the streams go to $work/out and $work/err.
 run() {
     status=0
-    env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 10 "$game" "$@" \
+    env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 "$game" "$@" \
         >"$work/out" 2>"$work/err" || status=$?
 }
 
@@ -69,5 +62,4 @@ refused --version extra
 refused ""
 refused play
 
-[ "$failures" -eq 0 ] && echo "command line: every case as expected"
-[ "$failures" -eq 0 ]
+all_held "command line: every case as expected"

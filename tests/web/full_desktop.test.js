@@ -14,7 +14,7 @@ test('full desktop and back: the stretch is crisp at whole multiples', async () 
   try {
     await waitFor(game, 'frames', (p) => p.framesShown >= 5);
     let p = await hold(game, ['AltLeft', 'KeyF']);
-    p = await waitFor(game, 'the full screen', (q) => q.windowedMode === 0 && q.fullScreen === 'screen');
+    p = await waitFor(game, 'the full screen', (q) => q.windowedMode === 0 && q.fullScreen === 'stage');
     const before = p.framesShown;
     await waitFor(game, 'frames in full screen', (q) => q.framesShown >= before + 5);
     const shot = await canvasFrame(game);

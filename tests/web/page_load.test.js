@@ -120,3 +120,21 @@ test('served by a static web server the page plays the same', async () => {
     server.close();
   }
 });
+
+// The runtime's and the game's names stay inside the page's script: a
+// page's other scripts, or a browser extension, find only the probe.
+test('the page adds no name to the window but the probe', async () => {
+  const game = await openGame({
+    beforeLoad: () => {
+      window.namesBefore = new Set(Object.getOwnPropertyNames(window));
+    },
+  });
+  try {
+    await waitFor(game, 'frames', (p) => p.framesShown >= 3);
+    const added = await game.page.evaluate(() => Object.getOwnPropertyNames(window)
+      .filter((name) => !window.namesBefore.has(name) && name !== 'namesBefore'));
+    assert.deepStrictEqual(added, ['glintfallProbe']);
+  } finally {
+    await game.close();
+  }
+});

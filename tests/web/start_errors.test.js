@@ -1,13 +1,13 @@
-// The two ways the page cannot start the game: a browser window too small
-// for 800 x 600, and no 2-D drawing on the canvas. Each shows its "Fehler"
-// box and leaves its text on the page, which then says the game has ended.
+// The one way the page cannot start the game: no 2-D drawing on the
+// canvas. It shows its "Fehler" box and leaves its text on the page, which
+// then says the game has ended. A small browser window is no such way: the
+// desktop's 800 x 600 rule is not the page's, which scales its picture.
 'use strict';
 
 const { test } = require('node:test');
 const assert = require('node:assert');
 const { openGame, probe, waitFor } = require('./lib');
 
-const TooSmall = 'Auflösung 800x600 oder höher erforderlich..';
 const NoDrawing = 'DirectX 7.0 oder höher konnte nicht korrekt initialisiert werden.';
 
 async function endedWith(game, text) {
@@ -20,28 +20,27 @@ async function endedWith(game, text) {
   assert.deepStrictEqual(game.errors, []);
 }
 
+// Just under the desktop's rule, and the smallest window the page is made
+// for in either orientation.
 const sizes = [
-  { width: 799, height: 600, fits: false },
-  { width: 800, height: 599, fits: false },
-  { width: 640, height: 480, fits: false },
-  { width: 800, height: 600, fits: true },
+  { width: 799, height: 600 },
+  { width: 800, height: 599 },
+  { width: 320, height: 480 },
+  { width: 480, height: 320 },
 ];
 
 for (const size of sizes) {
-  test(`a browser window of ${size.width} x ${size.height} ${size.fits ? 'plays' : 'is too small'}`,
-    async () => {
-      const game = await openGame({ viewport: { width: size.width, height: size.height } });
-      try {
-        if (size.fits) {
-          await waitFor(game, 'frames', (p) => p.framesShown >= 10);
-          assert.deepStrictEqual(game.dialogs, []);
-        } else {
-          await endedWith(game, TooSmall);
-        }
-      } finally {
-        await game.close();
-      }
-    });
+  test(`a browser window of ${size.width} x ${size.height} plays`, async () => {
+    const game = await openGame({ viewport: size });
+    try {
+      await waitFor(game, 'frames', (p) => p.framesShown >= 10);
+      assert.deepStrictEqual(game.dialogs, []);
+      assert.strictEqual(await game.page.$eval('#message', (e) => e.textContent), '');
+      assert.deepStrictEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
 }
 
 test('without a 2-D context for the canvas the game cannot start', async () => {

@@ -46,6 +46,11 @@ std::vector<AssetFile> generateAssetFiles() {
     for (const int size : themeIconSizes) {
         files.push_back({"icon-" + std::to_string(size) + ".png", encodeThemeIcon(size)});
     }
+    for (const int size : webIconSizes) {
+        files.push_back({"icon-" + std::to_string(size) + ".png", encodeThemeIcon(size)});
+    }
+    files.push_back({"icon-maskable-" + std::to_string(maskableIconSize) + ".png",
+                     encodeMaskableIcon(maskableIconSize)});
     return files;
 }
 

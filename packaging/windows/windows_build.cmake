@@ -1,0 +1,89 @@
+# The Windows game: the same tree configured with the MinGW-w64 toolchain
+# (make windows). It builds the rules, the drawing, the presentation, the
+# shell and the SDL desktop backend into one glintfall.exe that needs no DLL
+# beside it, and the zip for players; no tests, no benchmarks, no tools.
+
+include(tools/host_embed_tool.cmake)
+
+# SDL2, SDL2_mixer and the Dear ImGui sources, built from Debian's source
+# packages by scripts/build-windows-deps.sh.
+set(GLINTFALL_WINDOWS_DEPS ${CMAKE_BINARY_DIR}/deps/prefix
+    CACHE PATH "Where scripts/build-windows-deps.sh installed the Windows libraries")
+find_package(SDL2 CONFIG REQUIRED PATHS ${GLINTFALL_WINDOWS_DEPS} NO_DEFAULT_PATH
+             NO_CMAKE_FIND_ROOT_PATH)
+find_package(SDL2_mixer CONFIG REQUIRED PATHS ${GLINTFALL_WINDOWS_DEPS} NO_DEFAULT_PATH
+             NO_CMAKE_FIND_ROOT_PATH)
+
+# The desktop backend names its libraries as pkg-config does on Linux.
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static)
+add_library(PkgConfig::SDL2_MIXER INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::SDL2_MIXER INTERFACE SDL2_mixer::SDL2_mixer-static)
+
+set(imgui_dir ${GLINTFALL_WINDOWS_DEPS}/imgui)
+add_library(imgui STATIC ${imgui_dir}/imgui.cpp ${imgui_dir}/imgui_draw.cpp
+                         ${imgui_dir}/imgui_tables.cpp ${imgui_dir}/imgui_widgets.cpp)
+target_include_directories(imgui SYSTEM PUBLIC ${imgui_dir})
+# Someone else's code: built as shipped, without our warnings as errors.
+target_compile_options(imgui PRIVATE -w)
+add_library(PkgConfig::IMGUI INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::IMGUI INTERFACE imgui)
+set(IMGUI_INCLUDE_DIRS ${imgui_dir})
+set(IMGUI_BACKENDS_DIR ${imgui_dir} CACHE PATH "Folder holding the ImGui SDL backends")
+
+foreach(dir assets game draw present platform app desktop)
+    add_subdirectory(${dir})
+endforeach()
+
+# The icons the asset generator drew, as one icon resource of all sizes; the
+# largest is kept as PNG, as Windows expects at 256 pixels.
+set(icon ${CMAKE_BINARY_DIR}/glintfall.ico)
+set(icon_pngs)
+foreach(size 32 64 128)
+    list(APPEND icon_pngs ${CMAKE_SOURCE_DIR}/assets/icon-${size}.png)
+endforeach()
+add_custom_command(
+    OUTPUT ${icon}
+    COMMAND icotool -c -o ${icon} ${icon_pngs} -r ${CMAKE_SOURCE_DIR}/assets/icon-256.png
+    DEPENDS ${icon_pngs} ${CMAKE_SOURCE_DIR}/assets/icon-256.png
+    COMMENT "Gathering the icons into glintfall.ico"
+    VERBATIM)
+# The game is defined in another folder, which cannot run this folder's
+# commands itself.
+add_custom_target(windows_icon DEPENDS ${icon})
+
+# The icon, the version (the project's one version) and the manifest that
+# declares the game DPI-aware.
+set(GLINTFALL_YEAR 2026)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/glintfall.rc.in ${CMAKE_BINARY_DIR}/glintfall.rc @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/glintfall.manifest.in ${CMAKE_BINARY_DIR}/glintfall.manifest
+               @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/glintfall.rc PROPERTIES
+    OBJECT_DEPENDS "${icon};${CMAKE_BINARY_DIR}/glintfall.manifest")
+
+# A program of the GUI subsystem (no console window), linked statically: the
+# C and C++ runtimes too, so that only Windows' own DLLs are needed.
+# Stripped: players get no symbols.
+set_target_properties(glintfall PROPERTIES WIN32_EXECUTABLE ON
+                                           RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_sources(glintfall PRIVATE ${CMAKE_BINARY_DIR}/glintfall.rc)
+add_dependencies(glintfall windows_icon)
+target_link_options(glintfall PRIVATE -static -s)
+
+# The zip for players: the game, its licence and a short read-me with
+# Windows line ends.
+set(zip_name glintfall-${PROJECT_VERSION}-windows-x64.zip)
+set(zip_folder ${CMAKE_BINARY_DIR}/zip)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${zip_folder}/README.txt @ONLY
+               NEWLINE_STYLE CRLF)
+configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${zip_folder}/LICENSE NEWLINE_STYLE CRLF)
+add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/${zip_name}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:glintfall> ${zip_folder}/glintfall.exe
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/${zip_name}
+    COMMAND zip -q -X -9 ${CMAKE_BINARY_DIR}/${zip_name} glintfall.exe LICENSE README.txt
+    WORKING_DIRECTORY ${zip_folder}
+    DEPENDS glintfall ${zip_folder}/README.txt ${zip_folder}/LICENSE
+    COMMENT "Packing ${zip_name}"
+    VERBATIM)
+add_custom_target(windows_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/${zip_name})
