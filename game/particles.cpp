@@ -5,8 +5,6 @@
 
 namespace game {
 
-ParticleListRecord ParticleList;
-
 constexpr float Gravity = 0.35f;
 constexpr float LeftBound = -64.0f;
 constexpr float RightBound = 672.0f;
@@ -43,18 +41,18 @@ static void advance(Particle& p) {
     p.y = p.y + p.vy;
 }
 
-void updateParticles() {
-    busy = 0;
+bool updateParticles() {
+    const bool alive = ParticleList.count > 0;
     int32_t kept = 0;
     for (int32_t i = 0; i < ParticleList.count; ++i) {
         Particle p = ParticleList.items[i];
-        busy = 1;
         advance(p);
         if (!outOfBounds(p)) {
             ParticleList.items[kept++] = p;
         }
     }
     ParticleList.count = kept;
+    return alive;
 }
 
 void clearParticles() {

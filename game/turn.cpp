@@ -123,8 +123,7 @@ static void fall() {
         b.x -= ApproachSpeed;
     }
     if (b.y >= 0) {
-        landingTest();
-        if (busy == 1) {
+        if (landingTest()) {
             land();
         }
     }
@@ -180,17 +179,14 @@ static bool incomingColumnBlocks(int32_t top) {
            (b.topRight > 0 && cell(col, top + 1) > 0);
 }
 
-void landingTest() {
+bool landingTest() {
     const FallingBlockRecord& b = FallingBlock;
     int32_t left = b.x / CellSize;
     int32_t top = b.y / CellSize;
-    busy = 0;
-    if ((b.bottomRight > 0 && cell(left + 1, top + 2) > 0) ||
-        (b.bottomLeft > 0 && cell(left, top + 2) > 0) ||
-        (b.topRight > 0 && cell(left + 1, top + 1) > 0) ||
-        (b.topLeft > 0 && cell(left, top + 1) > 0) || incomingColumnBlocks(top)) {
-        busy = 1;
-    }
+    return (b.bottomRight > 0 && cell(left + 1, top + 2) > 0) ||
+           (b.bottomLeft > 0 && cell(left, top + 2) > 0) ||
+           (b.topRight > 0 && cell(left + 1, top + 1) > 0) ||
+           (b.topLeft > 0 && cell(left, top + 1) > 0) || incomingColumnBlocks(top);
 }
 
 static void lockDelayStep() {
