@@ -1,4 +1,4 @@
-// The two display modes: window 1 with its menu bar, showing the picture at
+// The two display modes: the window with its menu bar, showing the picture at
 // its own size, or borderless over the whole primary desktop.
 #pragma once
 
@@ -6,15 +6,11 @@
 
 namespace app {
 
-constexpr int32_t MainWindow = 1;
 constexpr int32_t MinDesktopWidth = 800;
 constexpr int32_t MinDesktopHeight = 600;
 
-// 1 = windowed, anything else = full-desktop.
-extern int32_t windowedMode;
-
 // Checks the desktop size (ending the program when it is too small), then
-// opens window 1 and the screen in it for the current mode.
+// opens the window and the screen in it for the current mode.
 void openDisplay();
 // Flips the mode, opens the display again and makes every sprite again.
 void switchDisplayMode();

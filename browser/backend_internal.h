@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// Window 1's token; null while no window is open.
-WindowHandle openWindowHandle();
+// From the first opening of the window until the release.
+bool windowIsOpen();
 // Keys whose releases the page may not see (a message box took them).
 void forgetHeldKeys();
 // False from the page's losing the focus until it has it again.

@@ -18,9 +18,6 @@ namespace platform {
 
 namespace {
 
-// Each opening makes a new window 1 with a token of its own, so that a
-// token kept from before a display switch no longer matches.
-uintptr_t windowSerial = 0;
 bool windowOpen = false;
 
 } // namespace
@@ -33,22 +30,13 @@ bool initGraphics() {
 
 // Position and centring are the page's layout; the inner size is always the
 // picture's, with the menu bar added by the resize that follows.
-void openWindow(int32_t number, int32_t, int32_t, int32_t, int32_t, const char* title,
-                int32_t style) {
-    if (number != 1) {
-        return;
-    }
-    windowSerial += 1;
+void openWindow(const char* title, WindowStyle style) {
     windowOpen = true;
-    glintfall_openWindow(title, style == StyleBorderless ? 1 : 0);
+    glintfall_openWindow(title, style == WindowStyle::Borderless ? 1 : 0);
 }
 
-WindowHandle openWindowHandle() {
-    return windowOpen ? reinterpret_cast<WindowHandle>(windowSerial) : nullptr;
-}
-
-WindowHandle windowHandle(int32_t number) {
-    return number == 1 ? openWindowHandle() : nullptr;
+bool windowIsOpen() {
+    return windowOpen;
 }
 
 void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
@@ -57,16 +45,20 @@ void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
     }
 }
 
-// The box spread over the browser window keeps to it: the position given
-// is always its top-left corner, the size always the whole window's.
-void resizeWindow(int32_t number, int32_t, int32_t, int32_t width, int32_t height) {
-    if (number == 1 && windowOpen) {
+void resizeWindow(int32_t width, int32_t height) {
+    if (windowOpen) {
         glintfall_resizeWindow(width, height);
     }
 }
 
+// The box spread over the browser window keeps to it: its place is always
+// the window's top-left corner.
+void placeWindow(int32_t, int32_t, int32_t width, int32_t height) {
+    resizeWindow(width, height);
+}
+
 // The page's full screen lies above everything already.
-void setWindowTopmost(int32_t, int32_t) {}
+void setWindowTopmost(bool) {}
 
 // The page outlives the game: its keys go back to the browser.
 void releasePlatform() {

@@ -9,7 +9,7 @@
 
 namespace present {
 
-float skyScroll = 0.0f;
+Composition composition;
 
 namespace {
 

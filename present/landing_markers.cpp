@@ -5,9 +5,6 @@
 
 namespace present {
 
-int32_t markerYLeft;
-int32_t markerYRight;
-
 namespace {
 
 // In a settled well a column's empty cells are all above its gems, so the

@@ -70,14 +70,13 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // The text after a tab goes into the shortcut column.
-    addEntry: function(number, text, separator) {
+    // The shortcut goes into a column of its own.
+    addEntry: function(number, label, shortcut, separator) {
       var m = GlintfallMenu;
       if (!m.bar || m.menus.length === 0) return;
       var menu = m.menus[m.menus.length - 1];
       var entry = document.createElement('div');
-      var parts = text.split('\t');
-      var cells = separator ? ['', '', ''] : ['', parts[0], parts.length > 1 ? parts[1] : ''];
+      var cells = separator ? ['', '', ''] : ['', label, shortcut];
       var names = ['check', 'label', 'shortcut'];
       for (var i = 0; i < 3; i++) {
         var cell = document.createElement('span');
@@ -209,13 +208,13 @@ mergeInto(LibraryManager.library, {
   },
 
   glintfall_addMenuItem__deps: ['$GlintfallMenu'],
-  glintfall_addMenuItem: function(number, text) {
-    GlintfallMenu.addEntry(number, UTF8ToString(text), false);
+  glintfall_addMenuItem: function(number, label, shortcut) {
+    GlintfallMenu.addEntry(number, UTF8ToString(label), UTF8ToString(shortcut), false);
   },
 
   glintfall_addMenuSeparator__deps: ['$GlintfallMenu'],
   glintfall_addMenuSeparator: function() {
-    GlintfallMenu.addEntry(0, '', true);
+    GlintfallMenu.addEntry(0, '', '', true);
   },
 
   glintfall_setMenuCheckMark__deps: ['$GlintfallMenu'],

@@ -1,4 +1,5 @@
-// The canvas that shows the game's 640 x 480 picture. Windowed, the picture
+// The canvas that shows the game's picture, of the size the game opens its
+// screen with. Windowed, the picture
 // goes onto it at its own size. Over the whole browser window or screen it
 // is enlarged the way the desktop build does it: first by the largest whole
 // multiple that fits, each picture pixel a crisp square, then smoothly to
@@ -10,6 +11,9 @@ mergeInto(LibraryManager.library, {
     image: null,
     imageAt: 0,
     fullDesktop: 0,
+    // The picture's size, as the game opened the screen.
+    width: 0,
+    height: 0,
     // The picture at its own size, and at the whole multiple.
     picture: null,
     enlarged: null,
@@ -22,7 +26,8 @@ mergeInto(LibraryManager.library, {
     imageOf: function(pixels) {
       var s = GlintfallScreen;
       if (!s.image || s.image.data.buffer !== HEAPU8.buffer || s.imageAt !== pixels) {
-        s.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4), 640, 480);
+        s.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, s.width * s.height * 4),
+                                s.width, s.height);
         s.imageAt = pixels;
       }
       return s.image;
@@ -42,15 +47,15 @@ mergeInto(LibraryManager.library, {
       var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
       if (canvas.width !== width) canvas.width = width;
       if (canvas.height !== height) canvas.height = height;
-      s.picture = s.offscreen(s.picture, 640, 480);
+      s.picture = s.offscreen(s.picture, s.width, s.height);
       s.picture.getContext('2d').putImageData(image, 0, 0);
-      var multiple = Math.max(1, Math.min(Math.floor(width / 640), Math.floor(height / 480)));
+      var multiple = Math.max(1, Math.min(Math.floor(width / s.width), Math.floor(height / s.height)));
       var source = s.picture;
       if (multiple > 1) {
-        s.enlarged = s.offscreen(s.enlarged, 640 * multiple, 480 * multiple);
+        s.enlarged = s.offscreen(s.enlarged, s.width * multiple, s.height * multiple);
         var crisp = s.enlarged.getContext('2d');
         crisp.imageSmoothingEnabled = false;
-        crisp.drawImage(s.picture, 0, 0, 640 * multiple, 480 * multiple);
+        crisp.drawImage(s.picture, 0, 0, s.width * multiple, s.height * multiple);
         source = s.enlarged;
       }
       s.context.imageSmoothingEnabled = true;
@@ -74,13 +79,15 @@ mergeInto(LibraryManager.library, {
   },
 
   glintfall_openScreen__deps: ['$GlintfallScreen'],
-  glintfall_openScreen: function() {
+  glintfall_openScreen: function(width, height) {
     var s = GlintfallScreen;
+    s.width = width;
+    s.height = height;
     if (!s.context) return;
     var canvas = s.context.canvas;
     if (!s.fullDesktop) {
-      canvas.width = 640;
-      canvas.height = 480;
+      canvas.width = width;
+      canvas.height = height;
     }
     s.context.fillStyle = '#000';
     s.context.fillRect(0, 0, canvas.width, canvas.height);
