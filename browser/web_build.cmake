@@ -24,6 +24,3 @@ set_target_properties(embed_file PROPERTIES IMPORTED_LOCATION ${embed_tool})
 foreach(dir assets game draw present platform app browser)
     add_subdirectory(${dir})
 endforeach()
-
-# The shell's folder also makes the desktop game, which has no backend here.
-set_target_properties(glintfall PROPERTIES EXCLUDE_FROM_ALL TRUE)

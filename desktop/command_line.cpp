@@ -1,10 +1,10 @@
-#include "app/command_line.h"
+#include "desktop/command_line.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-namespace app {
+namespace desktop {
 
 namespace {
 
@@ -57,4 +57,4 @@ void readCommandLine(int argc, char** argv) {
     std::exit(2);
 }
 
-} // namespace app
+} // namespace desktop
