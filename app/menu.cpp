@@ -21,7 +21,7 @@ constexpr MenuEntry item(MenuCommand command, const char* label, const char* sho
 
 // The shortcuts are shown in their own column; the keys act through the
 // keyboard reading, not through the menu.
-constexpr MenuEntry menuEntries[] = {
+constexpr MenuEntry MenuEntries[] = {
     title("Optionen"),
     item(CmdStart, "Start", "[S] or [Return]"),
     item(CmdPause, "Pause", "[P]"),
@@ -37,7 +37,7 @@ constexpr MenuEntry menuEntries[] = {
 } // namespace
 
 void createMenuBar() {
-    if (platform::createMenu(menuEntries)) {
+    if (platform::createMenu(MenuEntries)) {
         showSoundMark();
         showPauseMark();
     }

@@ -18,7 +18,7 @@ PadSlots padSlots = {};
 
 // The standard layout's button numbers for ours, in our order: south, east,
 // back, start, then the four directions of the cross.
-constexpr int standardButtons[PadButtons] = {0, 1, 8, 9, 12, 13, 14, 15};
+constexpr int StandardButtons[PadButtons] = {0, 1, 8, 9, 12, 13, 14, 15};
 
 // -1 .. 1 onto -32768 .. 32767, the middle onto 0.
 int32_t axisValue(double value) {
@@ -48,7 +48,7 @@ void dropRemovedPads() {
 // While the page lacks the focus no pad is pressed, as no key is.
 void takeSnapshot(PadSlot& slot, const EmscriptenGamepadEvent& state, bool focused) {
     for (int32_t b = 0; b < PadButtons; ++b) {
-        const int source = standardButtons[b];
+        const int source = StandardButtons[b];
         slot.reading.buttons[b] =
             focused && source < state.numButtons && state.digitalButton[source];
     }

@@ -18,7 +18,7 @@ struct KeyCode {
 
 // By position, so that the keys act where they sit whatever the layout:
 // the key that reads "KeyY" is the one right of T, on a German keyboard too.
-constexpr KeyCode keyCodes[] = {
+constexpr KeyCode KeyCodes[] = {
     {"Escape", ScanCode::Escape},
     {"Digit1", ScanCode::Digit1},
     {"Digit2", ScanCode::Digit2},
@@ -138,7 +138,7 @@ std::array<bool, ScanCodes> snapshot{};
 bool focused = true;
 
 const KeyCode* keyAt(const char* position) {
-    for (const KeyCode& key : keyCodes) {
+    for (const KeyCode& key : KeyCodes) {
         if (std::strcmp(key.position, position) == 0) {
             return &key;
         }

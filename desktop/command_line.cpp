@@ -8,9 +8,9 @@ namespace desktop {
 
 namespace {
 
-constexpr const char* usage = "usage: glintfall [--help | --version]\n";
+constexpr const char* Usage = "usage: glintfall [--help | --version]\n";
 
-constexpr const char* help =
+constexpr const char* Help =
     "Glintfall, a falling-gem puzzle game.\n"
     "\n"
     "usage: glintfall [--help | --version]\n"
@@ -32,7 +32,7 @@ constexpr const char* help =
     "  --help              show this text\n"
     "  --version           show the version\n";
 
-constexpr const char* version = "Glintfall " GLINTFALL_VERSION "\n"
+constexpr const char* Version = "Glintfall " GLINTFALL_VERSION "\n"
                                 "Copyright 2026 The Glintfall developers\n"
                                 "MIT License\n";
 
@@ -48,12 +48,12 @@ void readCommandLine(int argc, char** argv) {
         return;
     }
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        answer(help);
+        answer(Help);
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        answer(version);
+        answer(Version);
     }
-    std::fputs(usage, stderr);
+    std::fputs(Usage, stderr);
     std::exit(2);
 }
 

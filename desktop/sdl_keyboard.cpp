@@ -19,7 +19,7 @@ struct KeyCode {
 };
 
 // By position, so that the keys act where they sit whatever the layout.
-constexpr KeyCode keyCodes[] = {
+constexpr KeyCode KeyCodes[] = {
     {SDL_SCANCODE_ESCAPE, ScanCode::Escape},
     {SDL_SCANCODE_1, ScanCode::Digit1},
     {SDL_SCANCODE_2, ScanCode::Digit2},
@@ -154,7 +154,7 @@ bool readKeyboard() {
     if (state == nullptr) {
         return false;
     }
-    for (const KeyCode& key : keyCodes) {
+    for (const KeyCode& key : KeyCodes) {
         if (key.position < count && state[key.position] != 0) {
             snapshot[size_t(key.code)] = true;
         }

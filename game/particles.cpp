@@ -16,8 +16,8 @@ void spawnParticle(int32_t col, int32_t row, int32_t colour, int32_t delay) {
         return; // cannot happen: a well holds no more gems than this
     }
     Particle& p = ParticleList.items[ParticleList.count++];
-    p.x = static_cast<float>(col * CellSize + wellOriginX);
-    p.y = static_cast<float>(row * CellSize + wellOriginY);
+    p.x = static_cast<float>(col * CellSize + WellOriginX);
+    p.y = static_cast<float>(row * CellSize + WellOriginY);
     p.vx = static_cast<float>(random(8) - 4) / 3.0f;
     p.vy = -6.0f;
     p.colour = static_cast<float>(colour);

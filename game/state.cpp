@@ -45,10 +45,10 @@ void newGameReset() {
 }
 
 void resetBlockPosition() {
-    FallingBlock.x = previewX;
-    FallingBlock.targetX = entryX;
-    FallingBlock.y = previewY;
-    FallingBlock.fallPosition = -32.0f;
+    FallingBlock.x = PreviewBlockX;
+    FallingBlock.targetX = EntryX;
+    FallingBlock.y = PreviewBlockY;
+    FallingBlock.fallPosition = static_cast<float>(EntryY);
 }
 
 void emptyFallingBlock() {
@@ -75,10 +75,10 @@ void clearPlayLatchesWhilePaused() {
 }
 
 void rollNextBlock() {
-    NextBlock.topLeft = random(colourRange) + 1;
-    NextBlock.topRight = random(colourRange) + 1;
-    NextBlock.bottomRight = random(colourRange) + 1;
-    NextBlock.bottomLeft = random(colourRange) + 1;
+    NextBlock.topLeft = random(ColourRange) + 1;
+    NextBlock.topRight = random(ColourRange) + 1;
+    NextBlock.bottomRight = random(ColourRange) + 1;
+    NextBlock.bottomLeft = random(ColourRange) + 1;
 }
 
 void promoteNextBlock() {

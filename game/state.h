@@ -13,13 +13,15 @@ constexpr int32_t WellColumns = 12;
 constexpr int32_t WellRows = 12;
 constexpr int32_t FloorRow = 12;
 constexpr int32_t CellSize = 32;
-constexpr int32_t wellOriginX = 29;
-constexpr int32_t wellOriginY = 68;
-constexpr int32_t entryX = 160;
-constexpr int32_t entryY = -32;
-constexpr int32_t previewX = 471;
-constexpr int32_t previewY = 67;
-constexpr int32_t colourRange = 3;
+constexpr int32_t WellOriginX = 29;
+constexpr int32_t WellOriginY = 68;
+// Where a block enters the well: columns 5 and 6, one row above it.
+constexpr int32_t EntryX = 160;
+constexpr int32_t EntryY = -32;
+// Where a block starts, over the preview box, in well coordinates.
+constexpr int32_t PreviewBlockX = 471;
+constexpr int32_t PreviewBlockY = 67;
+constexpr int32_t ColourRange = 3;
 
 // Cell values.
 constexpr int32_t Empty = 0;
@@ -58,9 +60,9 @@ struct FallingBlockRecord {
     int32_t topRight = Empty;
     int32_t bottomRight = Empty;
     int32_t bottomLeft = Empty;
-    int32_t x = previewX;
+    int32_t x = PreviewBlockX;
     int32_t targetX = 0;
-    int32_t y = previewY;
+    int32_t y = PreviewBlockY;
     float fallPosition = 0.0f;
 
     bool operator==(const FallingBlockRecord&) const = default;

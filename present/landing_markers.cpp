@@ -16,7 +16,7 @@ int32_t markerY(int32_t column) {
             emptyRows++;
         }
     }
-    return 32 * emptyRows - 64;
+    return game::CellSize * (emptyRows - 2);
 }
 
 } // namespace

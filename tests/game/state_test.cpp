@@ -17,8 +17,8 @@ TEST_F(Rules, StartUpValues) {
     EXPECT_EQ(soundOn, 1);
     EXPECT_EQ(paused, 0);
     EXPECT_EQ(SoundCue, CueNone);
-    EXPECT_EQ(FallingBlock.x, previewX);
-    EXPECT_EQ(FallingBlock.y, previewY);
+    EXPECT_EQ(FallingBlock.x, PreviewBlockX);
+    EXPECT_EQ(FallingBlock.y, PreviewBlockY);
     EXPECT_EQ(FallingBlock.targetX, 0);
     EXPECT_EQ(FallingBlock.topLeft + FallingBlock.topRight + FallingBlock.bottomRight +
                   FallingBlock.bottomLeft,
@@ -104,7 +104,7 @@ TEST_F(Rules, NewGameDrawsFallingThenNextBlockInSlotOrder) {
     seedRandom(4242);
     std::array<int, 8> draws{};
     for (int& d : draws) {
-        d = game::random(colourRange) + 1;
+        d = game::random(ColourRange) + 1;
     }
     seedRandom(4242);
     newGameReset();
@@ -164,9 +164,9 @@ TEST_F(Rules, NewGameResetEmptiesTheWellAndKeepsTheHighScore) {
     EXPECT_EQ(paused, 0);
     EXPECT_EQ(soundOn, 0);
     EXPECT_EQ(chainCount, 3);
-    EXPECT_EQ(FallingBlock.x, previewX);
-    EXPECT_EQ(FallingBlock.y, previewY);
-    EXPECT_EQ(FallingBlock.targetX, entryX);
+    EXPECT_EQ(FallingBlock.x, PreviewBlockX);
+    EXPECT_EQ(FallingBlock.y, PreviewBlockY);
+    EXPECT_EQ(FallingBlock.targetX, EntryX);
     EXPECT_EQ(FallingBlock.fallPosition, -32.0f);
 }
 
