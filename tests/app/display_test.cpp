@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -53,6 +54,19 @@ TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
     EXPECT_EQ(game::GamePhase, game::Title);
     EXPECT_EQ(game::soundOn, 1);
     EXPECT_EQ(game::paused, 0);
+}
+
+// The keyboard is told every key the game acts on, so that a platform
+// sharing its keys (a page) keeps them from the others.
+TEST(StartUpKeys, TheKeyboardIsToldEveryKeyTheGameReads) {
+    fake::reset();
+    startUp();
+    const std::vector<platform::ScanCode>& told = fake::platform.keysInUse;
+    for (platform::ScanCode key : {KeyLeftAlt, KeyF, KeyB, KeyQ, KeyDown, KeyLeft, KeyRight, KeyY,
+                                   KeyZ, KeyX, KeySpace, KeyS, KeyReturn, KeyP, KeyM}) {
+        EXPECT_NE(std::find(told.begin(), told.end(), key), told.end()) << int32_t(key);
+    }
+    EXPECT_EQ(std::find(told.begin(), told.end(), platform::ScanCode::RightAlt), told.end());
 }
 
 // The window opens with the game's title in either style.
