@@ -44,7 +44,7 @@ static void holdFrame() {
 }
 
 void runPacedFrame() {
-    if (platform::windowHeld() != 0) {
+    if (platform::windowHeld()) {
         holdFrame();
         return;
     }

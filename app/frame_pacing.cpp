@@ -1,12 +1,11 @@
 #include "app/frame_pacing.h"
 
+#include "app/shell_state.h"
 #include "draw/back_buffer.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 
 namespace app {
-
-uint32_t lastFrameMark = 0;
 
 // The elapsed time is an unsigned 32-bit difference, so the wrap of the clock
 // after 2^32 ms does no harm. At least one sleep happens even when the frame

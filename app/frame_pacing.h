@@ -8,9 +8,6 @@ namespace app {
 
 constexpr int32_t FrameRate = 60;
 
-// Clock reading taken right after the last flip; 0 before the first one.
-extern uint32_t lastFrameMark;
-
 // Sleeps in 1 ms steps until more than 1000 / framesPerSecond ms have passed
 // since the last flip, then shows the frame.
 void waitFrame(int32_t framesPerSecond);

@@ -1,9 +1,12 @@
 #include "app/start_up.h"
 
+#include "app/controls.h"
 #include "app/display.h"
+#include "app/shell_state.h"
 #include "app/shutdown.h"
 #include "app/window_icon.h"
 #include "app/window_title.h"
+#include "game/state.h"
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -21,21 +24,28 @@ static void initGraphicsOrExit() {
     }
     platform::showMessage("Fehler",
                           "DirectX 7.0 oder höher konnte nicht korrekt initialisiert werden.",
-                          platform::ButtonsOk);
+                          platform::Buttons::Ok);
     shutdownAndExit();
 }
 
-// Every record of the game, the grids and the particle list among them, is
-// declared once with its start value, so the state needs no step of its own
-// here; the rotation table is filled from its built-in data.
+Shell shell;
+
+void takeStartValues() {
+    game::state = game::State{};
+    present::composition = present::Composition{};
+    shell = Shell{};
+}
+
+// The rotation table is filled from its built-in data.
 void startUp() {
     windowTitle = WindowTitle;
+    takeStartValues();
     present::fillRotationOffsetTable();
     initGraphicsOrExit();
     handWindowIcon();
     // Without sound or keyboard the game still runs: silent, or idle.
     platform::initSound();
-    platform::initKeyboard();
+    platform::initKeyboard(KeysInUse);
     platform::initGamepads();
     openDisplay();
     present::loadSceneSprites();

@@ -29,7 +29,7 @@ root=$(dirname "$here")
 
 if [ "${1:-}" != --on-screen ]; then
     build=$(cd "${1:-$root/build}" && pwd)
-    game=$build/app/glintfall
+    game=$build/desktop/glintfall
     [ -x "$game" ] || { echo "no game at $game: build it first" >&2; exit 1; }
     title=$(cat "$build/window_title.txt")
     work=$(mktemp -d)

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "app/frame_pacing.h"
+#include "app/shell_state.h"
 #include "tests/fake/fake_platform.h"
 
 namespace {
