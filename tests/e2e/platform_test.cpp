@@ -327,13 +327,29 @@ TEST_F(Platform, CloseRequestIsReportedAndLeavesTheWindowOpen) {
     EXPECT_NE(x_screen::windowTitled(title), 0ul);
 }
 
+// A box holds the caller until it is answered, so the answer comes from a
+// process of its own: KEY, once a window titled BOX other than the game's
+// has the keyboard (a box may share the game's title), within 30 s.
+void answerBox(const std::string& box, const std::string& key) {
+    const std::string game = std::to_string(x_screen::windowTitled(title));
+    run("(for i in $(seq 600); do f=$(xdotool getwindowfocus 2>/dev/null); "
+        "[ -n \"$f\" ] && [ \"$f\" != " +
+        game +
+        " ] && "
+        "[ \"$(xdotool getwindowname \"$f\" 2>/dev/null)\" = '" +
+        box +
+        "' ] && break; "
+        "sleep 0.05; done; xdotool key " +
+        key + ") &");
+}
+
 TEST_F(Platform, MessageBoxAnswersByReturnAndEscape) {
     openWindowed();
-    run("(sleep 0.5; xdotool key Return) &");
+    answerBox(title, "Return");
     EXPECT_EQ(showMessage(title.c_str(), "Quit?", Buttons::YesNo), Answer::Yes);
-    run("(sleep 0.5; xdotool key Escape) &");
+    answerBox(title, "Escape");
     EXPECT_EQ(showMessage(title.c_str(), "Quit?", Buttons::YesNo), Answer::No);
-    run("(sleep 0.5; xdotool key Return) &");
+    answerBox("About", "Return");
     EXPECT_EQ(showMessage("About", "A test", Buttons::Ok), Answer::Ok);
 }
 
