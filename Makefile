@@ -30,7 +30,7 @@ build: configure
 # The game alone: no tests, no benchmarks.
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target glintfall
-	./$(BUILD)/app/glintfall
+	./$(BUILD)/desktop/glintfall
 
 test: build web windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -32,7 +32,7 @@ void toggleSound() {
 }
 
 static void showAbout() {
-    platform::showMessage("About", "Glintfall by the Glintfall developers", platform::ButtonsOk);
+    platform::showMessage("About", "Glintfall by the Glintfall developers", platform::Buttons::Ok);
 }
 
 void runMenuCommand(int32_t command) {
@@ -49,7 +49,7 @@ void runMenuCommand(int32_t command) {
     case CmdPause:
         togglePause();
         break;
-    case CmdMusicOnOff:
+    case CmdSoundEffectsOnOff:
         toggleSound();
         break;
     case CmdAbout:
@@ -64,8 +64,8 @@ void runMenuCommand(int32_t command) {
 }
 
 void askQuit() {
-    if (platform::showMessage(windowTitle, "Quit?", platform::ButtonsYesNo) ==
-        platform::AnswerYes) {
+    if (platform::showMessage(windowTitle, "Quit?", platform::Buttons::YesNo) ==
+        platform::Answer::Yes) {
         shutdownAndExit();
     }
 }

@@ -3,38 +3,37 @@
 #include "app/commands.h"
 #include "app/display.h"
 #include "app/gamepad_controls.h"
+#include "app/shell_state.h"
 #include "game/state.h"
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
 
 namespace app {
 
-CommandLatchRecord CommandLatches = {};
-
 // Every step of one reading looks at the same snapshot, also after a display
 // switch or a message box earlier in the same reading.
-static int32_t snapshot[256];
+static bool snapshot[platform::ScanCodes];
 
 static void takeSnapshot() {
-    for (int32_t code = 0; code < 256; ++code) {
-        snapshot[code] = platform::keyDown(code) != 0 ? 1 : 0;
+    for (int32_t code = 0; code < platform::ScanCodes; ++code) {
+        snapshot[code] = platform::keyDown(ScanCode(code));
     }
 }
 
-static int32_t isDown(int32_t code) {
-    return snapshot[code];
+static bool isDown(ScanCode code) {
+    return snapshot[size_t(code)];
 }
 
-static int32_t withLeftAlt(int32_t code) {
-    return isDown(KeyLeftAlt) & isDown(code);
+static bool withLeftAlt(ScanCode code) {
+    return isDown(KeyLeftAlt) && isDown(code);
 }
 
-static int32_t eitherDown(int32_t first, int32_t second) {
-    return isDown(first) | isDown(second);
+static bool eitherDown(ScanCode first, ScanCode second) {
+    return isDown(first) || isDown(second);
 }
 
-void updateLatch(int32_t& latch, int32_t down) {
-    if (down == 0) {
+void updateLatch(int32_t& latch, bool down) {
+    if (!down) {
         latch = game::KeyUp;
     } else if (latch == game::KeyUp) {
         latch = game::KeyPressed;
@@ -47,7 +46,7 @@ void updateLatch(int32_t& latch, int32_t down) {
 // the combination released: a failed one (the new window after a display
 // switch, a message box holding the focus) reads every key up although the
 // player may still hold them, and must not arm the command again.
-static bool pressedNow(int32_t& latch, bool readSucceeded, int32_t down) {
+static bool pressedNow(int32_t& latch, bool readSucceeded, bool down) {
     if (!readSucceeded) {
         return false;
     }
@@ -58,18 +57,18 @@ static bool pressedNow(int32_t& latch, bool readSucceeded, int32_t down) {
 // A key and a pad button of one group are one group: either held is held.
 static void updatePlayLatches() {
     game::ControlLatchRecord& latches = game::ControlLatches;
-    updateLatch(latches.drop, isDown(KeyDown) | PadHold.drop);
-    updateLatch(latches.moveLeft, isDown(KeyLeft) | PadHold.moveLeft);
-    updateLatch(latches.moveRight, isDown(KeyRight) | PadHold.moveRight);
-    updateLatch(latches.rotateCcw, eitherDown(KeyY, KeyZ) | PadHold.rotateCcw);
-    updateLatch(latches.rotateCw, eitherDown(KeyX, KeySpace) | PadHold.rotateCw);
-    updateLatch(latches.start, eitherDown(KeyS, KeyReturn) | PadHold.start);
+    updateLatch(latches.drop, isDown(KeyDown) || PadHold.drop);
+    updateLatch(latches.moveLeft, isDown(KeyLeft) || PadHold.moveLeft);
+    updateLatch(latches.moveRight, isDown(KeyRight) || PadHold.moveRight);
+    updateLatch(latches.rotateCcw, eitherDown(KeyY, KeyZ) || PadHold.rotateCcw);
+    updateLatch(latches.rotateCw, eitherDown(KeyX, KeySpace) || PadHold.rotateCw);
+    updateLatch(latches.start, eitherDown(KeyS, KeyReturn) || PadHold.start);
 }
 
 // At the title the pause latch holds its last value. Unlike the command
 // keys, a failed read drops it, so a P still held pauses or resumes again.
 static void updatePauseKey() {
-    updateLatch(game::ControlLatches.pause, isDown(KeyP) | PadHold.pause);
+    updateLatch(game::ControlLatches.pause, isDown(KeyP) || PadHold.pause);
     if (game::ControlLatches.pause == game::KeyPressed) {
         togglePause();
     }
@@ -95,7 +94,7 @@ void readControls() {
     if (game::GamePhase > game::Title) {
         updatePauseKey();
     }
-    if (pressedNow(CommandLatches.sound, readSucceeded, isDown(KeyM) | PadHold.sound)) {
+    if (pressedNow(CommandLatches.sound, readSucceeded, isDown(KeyM) || PadHold.sound)) {
         toggleSound();
     }
 }

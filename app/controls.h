@@ -4,38 +4,39 @@
 
 #include <cstdint>
 
+#include "platform/keyboard.h"
+
 namespace app {
 
-// Set-1 scan codes (128 added for the extended keys): key positions, not
-// characters, so 21 and 44 act as the two rotate-left keys on any layout.
-constexpr int32_t KeyLeftAlt = 56;
-constexpr int32_t KeyF = 33;
-constexpr int32_t KeyB = 48;
-constexpr int32_t KeyQ = 16;
-constexpr int32_t KeyDown = 208;
-constexpr int32_t KeyLeft = 203;
-constexpr int32_t KeyRight = 205;
-constexpr int32_t KeyY = 21;
-constexpr int32_t KeyZ = 44;
-constexpr int32_t KeyX = 45;
-constexpr int32_t KeySpace = 57;
-constexpr int32_t KeyS = 31;
-constexpr int32_t KeyReturn = 28;
-constexpr int32_t KeyP = 25;
-constexpr int32_t KeyM = 50;
+using platform::ScanCode;
 
-// Latches of the key commands that act once per press, whatever the pause.
-struct CommandLatchRecord {
-    int32_t fullScreen;  // left Alt with F
-    int32_t backToTitle; // left Alt with B
-    int32_t quit;        // left Alt with Q
-    int32_t sound;       // M
+// The key map: positions, not characters, so Y and Z act as the two
+// rotate-left keys on any layout.
+constexpr ScanCode KeyLeftAlt = ScanCode::LeftAlt;
+constexpr ScanCode KeyF = ScanCode::F;
+constexpr ScanCode KeyB = ScanCode::B;
+constexpr ScanCode KeyQ = ScanCode::Q;
+constexpr ScanCode KeyDown = ScanCode::Down;
+constexpr ScanCode KeyLeft = ScanCode::Left;
+constexpr ScanCode KeyRight = ScanCode::Right;
+constexpr ScanCode KeyY = ScanCode::Y;
+constexpr ScanCode KeyZ = ScanCode::Z;
+constexpr ScanCode KeyX = ScanCode::X;
+constexpr ScanCode KeySpace = ScanCode::Space;
+constexpr ScanCode KeyS = ScanCode::S;
+constexpr ScanCode KeyReturn = ScanCode::Return;
+constexpr ScanCode KeyP = ScanCode::P;
+constexpr ScanCode KeyM = ScanCode::M;
+
+// Every key the game acts on, handed to the keyboard at the start. The Up
+// arrow does nothing, but belongs to the arrows the game takes for its own.
+constexpr ScanCode KeysInUse[] = {
+    KeyLeftAlt, KeyF, KeyB, KeyQ,     KeyDown, KeyLeft,   KeyRight, ScanCode::Up,
+    KeyY,       KeyZ, KeyX, KeySpace, KeyS,    KeyReturn, KeyP,     KeyM,
 };
 
-extern CommandLatchRecord CommandLatches;
-
 // 0 -> 1 -> 2 -> 2 while the key group is down; 0 as soon as it is up.
-void updateLatch(int32_t& latch, int32_t down);
+void updateLatch(int32_t& latch, bool down);
 
 // One keyboard and one gamepad snapshot: the left-Alt commands, the control
 // latches, the pause key and the sound key.

@@ -1,6 +1,7 @@
 #include "app/display.h"
 
 #include "app/menu.h"
+#include "app/shell_state.h"
 #include "app/shutdown.h"
 #include "app/start_up.h"
 #include "draw/back_buffer.h"
@@ -12,48 +13,41 @@
 
 namespace app {
 
-int32_t windowedMode = 1;
-
 static void requireDesktopSize() {
     platform::examineDesktops();
-    if (platform::desktopWidth(0) >= MinDesktopWidth &&
-        platform::desktopHeight(0) >= MinDesktopHeight) {
+    if (platform::desktopWidth() >= MinDesktopWidth &&
+        platform::desktopHeight() >= MinDesktopHeight) {
         return;
     }
     platform::showMessage("Fehler", "Auflösung 800x600 oder höher erforderlich..",
-                          platform::ButtonsOk);
+                          platform::Buttons::Ok);
     shutdownAndExit();
 }
 
-static void openWindowAndScreen(int32_t style) {
-    using platform::KeepPosition;
-    platform::openWindow(MainWindow, KeepPosition, KeepPosition, draw::ScreenWidth,
-                         draw::ScreenHeight, windowTitle, style);
-    platform::openScreenInWindow(platform::windowHandle(MainWindow), 0, 0, draw::ScreenWidth,
-                                 draw::ScreenHeight, 1, 0, 0);
+static void openWindowAndScreen(platform::WindowStyle style) {
+    platform::openWindow(windowTitle, style);
+    platform::openScreen();
     draw::openScreen();
 }
 
 static void openFullDesktop() {
-    openWindowAndScreen(platform::StyleBorderless);
-    platform::resizeWindow(MainWindow, 0, 0, platform::desktopWidth(0), platform::desktopHeight(0));
-    platform::setWindowTopmost(MainWindow, 1);
+    openWindowAndScreen(platform::WindowStyle::Borderless);
+    platform::placeWindow(0, 0, platform::desktopWidth(), platform::desktopHeight());
+    platform::setWindowTopmost(true);
 }
 
 // The window is first centred without room for the menu bar and then grows
 // downward by the bar, so the picture below it is shown at its own size.
 static void openWindowed() {
-    openWindowAndScreen(platform::StyleWindowed);
-    if (platform::createMenu(MainMenu, platform::windowHandle(MainWindow))) {
-        buildMenu();
-    }
-    platform::resizeWindow(MainWindow, platform::KeepPosition, platform::KeepPosition,
-                           draw::ScreenWidth, platform::menuBarHeight() + draw::ScreenHeight);
+    openWindowAndScreen(platform::WindowStyle::Windowed);
+    createMenuBar();
+    platform::resizeWindow(platform::PictureWidth,
+                           platform::menuBarHeight() + platform::PictureHeight);
 }
 
 void openDisplay() {
     requireDesktopSize();
-    if (windowedMode != 1) {
+    if (!windowedMode) {
         openFullDesktop();
     } else {
         openWindowed();
@@ -63,7 +57,7 @@ void openDisplay() {
 // The game itself goes on untouched; only the sprites died with the screen.
 // The sounds outlive the switch.
 void switchDisplayMode() {
-    windowedMode ^= 1;
+    windowedMode = !windowedMode;
     openDisplay();
     present::loadSceneSprites();
     present::loadDigitSprites();

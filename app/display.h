@@ -1,4 +1,4 @@
-// The two display modes: window 1 with its menu bar, showing the picture at
+// The two display modes: the window with its menu bar, showing the picture at
 // its own size, or borderless over the whole primary desktop.
 #pragma once
 
@@ -6,16 +6,12 @@
 
 namespace app {
 
-constexpr int32_t MainWindow = 1;
 // Set by the build: 800 x 600 for a desktop window, none for the page.
 constexpr int32_t MinDesktopWidth = GLINTFALL_MIN_DESKTOP_WIDTH;
 constexpr int32_t MinDesktopHeight = GLINTFALL_MIN_DESKTOP_HEIGHT;
 
-// 1 = windowed, anything else = full-desktop.
-extern int32_t windowedMode;
-
 // Checks the desktop size (ending the program when it is too small), then
-// opens window 1 and the screen in it for the current mode.
+// opens the window and the screen in it for the current mode.
 void openDisplay();
 // Flips the mode, opens the display again and makes every sprite again.
 void switchDisplayMode();

@@ -47,7 +47,7 @@ static void holdFrame() {
 // The rest of the start-up runs after the flip, in the time the next frame
 // would sleep anyway.
 void runPacedFrame() {
-    if (platform::windowHeld() != 0) {
+    if (platform::windowHeld()) {
         holdFrame();
     } else {
         runFrame();

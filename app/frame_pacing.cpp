@@ -1,12 +1,11 @@
 #include "app/frame_pacing.h"
 
+#include "app/shell_state.h"
 #include "draw/back_buffer.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 
 namespace app {
-
-uint32_t lastFrameMark = 0;
 
 // What is left of the budget at clock reading `now`: the wait ends at the
 // first reading more than `budget` ms after the last flip, so one sleep to

@@ -8,9 +8,6 @@ namespace app {
 
 constexpr int32_t FrameRate = 60;
 
-// Clock reading taken right after the last flip; 0 before the first one.
-extern uint32_t lastFrameMark;
-
 // Sleeps until more than 1000 / framesPerSecond ms have passed since the last
 // flip, at least once and in one sleep where the platform's sleep is exact,
 // then shows the frame.

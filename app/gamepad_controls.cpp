@@ -1,25 +1,27 @@
 #include "app/gamepad_controls.h"
 
+#include "app/shell_state.h"
 #include "game/state.h"
 #include "platform/gamepad.h"
 
 namespace app {
 
-PadHoldRecord PadHold = {};
+using platform::PadAxis;
+using platform::PadButton;
 
-static int32_t anyPadButton(int32_t button) {
-    int32_t down = 0;
+static bool anyPadButton(PadButton button) {
+    bool down = false;
     for (int32_t pad = 0; pad < platform::MaxGamepads; ++pad) {
-        down |= platform::gamepadButton(pad, button) != 0 ? 1 : 0;
+        down = down || platform::gamepadButton(pad, button);
     }
     return down;
 }
 
 // direction is -1 or 1: the stick of some pad beyond half its travel that way.
-static int32_t anyPadStick(int32_t axis, int32_t direction) {
-    int32_t down = 0;
+static bool anyPadStick(PadAxis axis, int32_t direction) {
+    bool down = false;
     for (int32_t pad = 0; pad < platform::MaxGamepads; ++pad) {
-        down |= platform::gamepadAxis(pad, axis) * direction > StickThreshold ? 1 : 0;
+        down = down || platform::gamepadAxis(pad, axis) * direction > StickThreshold;
     }
     return down;
 }
@@ -28,25 +30,25 @@ static int32_t anyPadStick(int32_t axis, int32_t direction) {
 // began in until it is let go, so the Start that begins a game does not
 // pause it a frame later, and a Start held on into the title does not begin
 // a game there.
-static void sortStart(int32_t down) {
-    if (down == 0) {
-        PadHold.start = 0;
-        PadHold.pause = 0;
-    } else if (PadHold.start == 0 && PadHold.pause == 0) {
-        const int32_t atTitle = game::GamePhase == game::Title ? 1 : 0;
+static void sortStart(bool down) {
+    if (!down) {
+        PadHold.start = false;
+        PadHold.pause = false;
+    } else if (!PadHold.start && !PadHold.pause) {
+        const bool atTitle = game::GamePhase == game::Title;
         PadHold.start = atTitle;
-        PadHold.pause = atTitle ^ 1;
+        PadHold.pause = !atTitle;
     }
 }
 
 void takePadHold() {
-    PadHold.moveLeft = anyPadButton(platform::PadLeft) | anyPadStick(platform::PadStickX, -1);
-    PadHold.moveRight = anyPadButton(platform::PadRight) | anyPadStick(platform::PadStickX, 1);
-    PadHold.drop = anyPadButton(platform::PadDown) | anyPadStick(platform::PadStickY, 1);
-    PadHold.rotateCcw = anyPadButton(platform::PadEast);
-    PadHold.rotateCw = anyPadButton(platform::PadSouth);
-    PadHold.sound = anyPadButton(platform::PadBack);
-    sortStart(anyPadButton(platform::PadStart));
+    PadHold.moveLeft = anyPadButton(PadButton::Left) || anyPadStick(PadAxis::StickX, -1);
+    PadHold.moveRight = anyPadButton(PadButton::Right) || anyPadStick(PadAxis::StickX, 1);
+    PadHold.drop = anyPadButton(PadButton::Down) || anyPadStick(PadAxis::StickY, 1);
+    PadHold.rotateCcw = anyPadButton(PadButton::East);
+    PadHold.rotateCw = anyPadButton(PadButton::South);
+    PadHold.sound = anyPadButton(PadButton::Back);
+    sortStart(anyPadButton(PadButton::Start));
 }
 
 } // namespace app

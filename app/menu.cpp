@@ -1,36 +1,55 @@
 #include "app/menu.h"
 
+#include "app/shell_state.h"
 #include "game/state.h"
 #include "platform/menu.h"
 
 namespace app {
 
-int32_t pauseMarkShown = 0;
+namespace {
 
-// The texts after the tab are shown in the shortcut column; the keys act
-// through the keyboard reading, not through the menu.
-void buildMenu() {
-    platform::addMenuTitle("Optionen");
-    platform::addMenuItem(CmdStart, "Start\t[S] or [Return]");
-    platform::addMenuItem(CmdPause, "Pause\t[P]");
-    platform::addMenuItem(CmdBackToTitle, "Back to Title\t[Alt+B]");
-    platform::addMenuItem(CmdFullScreen, "FullScreen\t[Alt+F]");
-    platform::addMenuItem(CmdMusicOnOff, "Music On/Off\t[M]");
-    platform::addMenuSeparator();
-    platform::addMenuItem(CmdQuit, "Quit\t[Alt+Q]");
-    platform::addMenuTitle("?");
-    platform::addMenuItem(CmdAbout, "About");
-    showSoundMark();
-    showPauseMark();
+using platform::MenuEntry;
+using platform::MenuEntryKind;
+
+constexpr MenuEntry title(const char* label) {
+    return {MenuEntryKind::Title, 0, label, nullptr};
+}
+
+constexpr MenuEntry item(MenuCommand command, const char* label, const char* shortcut) {
+    return {MenuEntryKind::Item, command, label, shortcut};
+}
+
+// The shortcuts are shown in their own column; the keys act through the
+// keyboard reading, not through the menu.
+constexpr MenuEntry MenuEntries[] = {
+    title("Optionen"),
+    item(CmdStart, "Start", "[S] or [Return]"),
+    item(CmdPause, "Pause", "[P]"),
+    item(CmdBackToTitle, "Back to Title", "[Alt+B]"),
+    item(CmdFullScreen, "FullScreen", "[Alt+F]"),
+    item(CmdSoundEffectsOnOff, "Music On/Off", "[M]"),
+    {MenuEntryKind::Separator, 0, nullptr, nullptr},
+    item(CmdQuit, "Quit", "[Alt+Q]"),
+    title("?"),
+    item(CmdAbout, "About", nullptr),
+};
+
+} // namespace
+
+void createMenuBar() {
+    if (platform::createMenu(MenuEntries)) {
+        showSoundMark();
+        showPauseMark();
+    }
 }
 
 void showPauseMark() {
-    platform::setMenuCheckMark(MainMenu, CmdPause, game::paused);
+    platform::setMenuCheckMark(CmdPause, game::paused != 0);
     pauseMarkShown = game::paused;
 }
 
 void showSoundMark() {
-    platform::setMenuCheckMark(MainMenu, CmdMusicOnOff, game::soundOn);
+    platform::setMenuCheckMark(CmdSoundEffectsOnOff, game::soundOn != 0);
 }
 
 void keepPauseMarkInStep() {

@@ -6,22 +6,20 @@
 
 namespace app {
 
-constexpr int32_t MainMenu = 1;
+// The items' numbers.
+enum MenuCommand : int32_t {
+    CmdStart = 1,
+    CmdBackToTitle = 2,
+    CmdFullScreen = 3,
+    CmdPause = 4,
+    CmdSoundEffectsOnOff = 5, // its text says Music: it switches the sound effects
+    CmdAbout = 10,
+    CmdQuit = 20,
+};
 
-constexpr int32_t CmdStart = 1;
-constexpr int32_t CmdBackToTitle = 2;
-constexpr int32_t CmdFullScreen = 3;
-constexpr int32_t CmdPause = 4;
-constexpr int32_t CmdMusicOnOff = 5;
-constexpr int32_t CmdAbout = 10;
-constexpr int32_t CmdQuit = 20;
-
-// The value of paused that the Pause check mark was last given.
-extern int32_t pauseMarkShown;
-
-// Fills the menu just created on window 1; the marks show the flags as they
+// Makes the bar of the window open now; the marks show the flags as they
 // are now.
-void buildMenu();
+void createMenuBar();
 void showPauseMark();
 void showSoundMark();
 // Sets the Pause mark again when paused has changed since it was last set.

@@ -1,16 +1,13 @@
 #include "app/paced_host.h"
 
-#include <limits>
-
 #include "app/frame_loop.h"
 #include "app/frame_pacing.h"
+#include "app/shell_state.h"
 #include "app/start_up.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 
 namespace app {
-
-double pacedFrameMark = -std::numeric_limits<double>::infinity();
 
 // A frame is due once a whole period has passed since the mark. The mark
 // then steps on by exactly one period, not to the refresh's time, because
@@ -24,7 +21,7 @@ double pacedFrameMark = -std::numeric_limits<double>::infinity();
 // follows a stall (a message box, a held menu, a hidden page): the marks
 // start afresh from its time, and the time lost is not made up.
 void paceRefresh(double now) {
-    if (platform::windowHeld() != 0 || now - pacedFrameMark < PacedFramePeriod) {
+    if (platform::windowHeld() || now - pacedFrameMark < PacedFramePeriod) {
         return;
     }
     runFrame();

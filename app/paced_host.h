@@ -10,10 +10,6 @@ namespace app {
 // whole milliseconds of its clock since the last frame.
 constexpr double PacedFramePeriod = 17.0;
 
-// The refresh time to which the last frame was assigned, on the display's
-// clock (milliseconds, fractions included); far in the past at start.
-extern double pacedFrameMark;
-
 // One refresh of the display at time `now` (ms on the display's clock): runs
 // and shows one frame when one is due, then the next step of the start-up
 // while one is left; nothing while the platform holds the game still.

@@ -1,12 +1,15 @@
 #include "app/start_up.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <iterator>
 
+#include "app/controls.h"
 #include "app/display.h"
+#include "app/shell_state.h"
 #include "app/shutdown.h"
 #include "app/window_icon.h"
 #include "app/window_title.h"
+#include "game/state.h"
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -27,41 +30,45 @@ static void (*const stepsAfterTheFirstFrame[])() = {
     [] { present::loadSounds(); },
 };
 
-// Steps of the start-up done after the first frame.
-static size_t stepsDone = 0;
-
 static void initGraphicsOrExit() {
     if (platform::initGraphics()) {
         return;
     }
     platform::showMessage("Fehler",
                           "DirectX 7.0 oder höher konnte nicht korrekt initialisiert werden.",
-                          platform::ButtonsOk);
+                          platform::Buttons::Ok);
     shutdownAndExit();
 }
 
-// Every record of the game, the grids and the particle list among them, is
-// declared once with its start value, so the state needs no step of its own
-// here; the rotation table is filled from its built-in data.
+Shell shell;
+
+void takeStartValues() {
+    game::state = game::State{};
+    present::composition = present::Composition{};
+    shell = Shell{};
+}
+
+// The rotation table is filled from its built-in data.
 void startUp() {
     windowTitle = WindowTitle;
+    takeStartValues();
     present::fillRotationOffsetTable();
     initGraphicsOrExit();
     handWindowIcon();
     // Without a keyboard the game still runs, idle.
-    platform::initKeyboard();
+    platform::initKeyboard(KeysInUse);
     openDisplay();
     present::loadSceneSprites();
     present::loadDigitSprites();
-    stepsDone = 0;
 }
 
 bool continueStartUp() {
-    if (stepsDone == std::size(stepsAfterTheFirstFrame)) {
+    constexpr auto steps = static_cast<int32_t>(std::size(stepsAfterTheFirstFrame));
+    if (startUpStepsDone == steps) {
         return false;
     }
-    stepsAfterTheFirstFrame[stepsDone++]();
-    return stepsDone < std::size(stepsAfterTheFirstFrame);
+    stepsAfterTheFirstFrame[startUpStepsDone++]();
+    return startUpStepsDone < steps;
 }
 
 } // namespace app

@@ -11,6 +11,9 @@ namespace app {
 // Title of window 1 and of the quit question; set once at start-up.
 extern const char* windowTitle;
 
+// Every record of the rules, the composition and the shell at its start
+// value.
+void takeStartValues();
 // Up to the first frame: the graphics, the keyboard, the display and the
 // sprites.
 void startUp();

@@ -7,10 +7,10 @@
 namespace app {
 
 void handleWindowEvent() {
-    const int32_t event = platform::pollWindowEvent();
-    if (event == platform::EventMenu) {
+    const platform::WindowEvent event = platform::pollWindowEvent();
+    if (event == platform::WindowEvent::Menu) {
         runMenuCommand(platform::eventMenuItem());
-    } else if (event == platform::EventClose) {
+    } else if (event == platform::WindowEvent::Close) {
         shutdownAndExit();
     }
 }

@@ -1,4 +1,4 @@
-// The events of window 1: menu commands and the close request.
+// The events of the window: menu commands and the close request.
 #pragma once
 
 namespace app {

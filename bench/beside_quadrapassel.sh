@@ -81,10 +81,10 @@ if [ "${1:-}" = --on-screen ]; then
     exit 0
 fi
 
+source "$here/probed_game.sh"
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-3}
-game=$build/app/glintfall
-[ -x "$game" ] || { echo "no game at $game: build it first" >&2; exit 1; }
+game=$(game_in "$build")
 if [ ! -x "$yardstick" ]; then
     sudo=$([ "$(id -u)" -ne 0 ] && echo sudo || true)
     $sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends quadrapassel >&2

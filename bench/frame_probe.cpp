@@ -33,9 +33,9 @@ void note(char kind) {
         return;
     }
     char line[80];
-    const int length = std::snprintf(line, sizeof line, "%c %lld %lld %lld\n", kind,
-                                     nanoseconds(CLOCK_MONOTONIC), nanoseconds(CLOCK_REALTIME),
-                                     nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
+    const int length =
+        std::snprintf(line, sizeof line, "%c %lld %lld %lld\n", kind, nanoseconds(CLOCK_MONOTONIC),
+                      nanoseconds(CLOCK_REALTIME), nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
     if (write(logFile, line, size_t(length)) != length) {
         logFile = -1;
     }

@@ -11,10 +11,10 @@ int32_t glintfall_confirm(const char* title, const char* text);
 namespace platform {
 
 // The page's own dialogs are modal: the script waits for the answer.
-int32_t showMessage(const char* title, const char* text, int32_t buttons) {
-    int32_t answer = AnswerOk;
-    if (buttons == ButtonsYesNo) {
-        answer = glintfall_confirm(title, text) != 0 ? AnswerYes : AnswerNo;
+Answer showMessage(const char* title, const char* text, Buttons buttons) {
+    Answer answer = Answer::Ok;
+    if (buttons == Buttons::YesNo) {
+        answer = glintfall_confirm(title, text) != 0 ? Answer::Yes : Answer::No;
     } else {
         glintfall_alert(title, text);
     }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/display.h"
+#include "app/shell_state.h"
 #include "game/state.h"
 
 extern "C" void glintfall_reportGame(int32_t phase, int32_t score, int32_t pendingScore,
@@ -35,6 +35,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void glintfallReportGame() {
     const int32_t nextGems[4] = {n.topLeft, n.topRight, n.bottomRight, n.bottomLeft};
     glintfall_reportGame(game::GamePhase, game::score, game::pendingScore, game::hiScore,
                          game::gemsCleared, game::level, game::levelProgress, game::paused,
-                         game::soundOn, app::windowedMode, f.x, f.targetX, f.y, blockGems, nextGems,
-                         countGemsInWell());
+                         game::soundOn, app::windowedMode ? 1 : 0, f.x, f.targetX, f.y, blockGems,
+                         nextGems, countGemsInWell());
 }

@@ -12,6 +12,3 @@ include(tools/host_embed_tool.cmake)
 foreach(dir assets game draw present platform app browser)
     add_subdirectory(${dir})
 endforeach()
-
-# The shell's folder also makes the desktop game, which has no backend here.
-set_target_properties(glintfall PROPERTIES EXCLUDE_FROM_ALL TRUE)

@@ -23,12 +23,12 @@ void examineDesktops() {
     height = glintfall_pageHeight();
 }
 
-int32_t desktopWidth(int32_t desktop) {
-    return desktop == 0 ? width : 0;
+int32_t desktopWidth() {
+    return width;
 }
 
-int32_t desktopHeight(int32_t desktop) {
-    return desktop == 0 ? height : 0;
+int32_t desktopHeight() {
+    return height;
 }
 
 } // namespace platform

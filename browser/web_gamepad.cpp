@@ -12,19 +12,13 @@ namespace platform {
 
 namespace {
 
-// One pad per slot, kept by the browser's number for it, which stays the
-// same while the pad is connected.
-struct PadSlot {
-    bool used;
-    long browserIndex;
-    PadReading reading;
-};
-
-PadSlot padSlots[MaxGamepads] = {};
+// Pads are kept by the browser's number for each, which stays the same
+// while the pad is connected.
+PadSlots padSlots = {};
 
 // The standard layout's button numbers for ours, in our order: south, east,
 // back, start, then the four directions of the cross.
-constexpr int standardButtons[PadButtons] = {0, 1, 8, 9, 12, 13, 14, 15};
+constexpr int StandardButtons[PadButtons] = {0, 1, 8, 9, 12, 13, 14, 15};
 
 // -1 .. 1 onto -32768 .. 32767, the middle onto 0.
 int32_t axisValue(double value) {
@@ -45,41 +39,18 @@ bool stillConnected(long browserIndex) {
 
 void dropRemovedPads() {
     for (PadSlot& slot : padSlots) {
-        if (slot.used && !stillConnected(slot.browserIndex)) {
+        if (slot.used && !stillConnected(long(slot.padId))) {
             slot = {};
         }
     }
 }
 
-PadSlot* slotOf(long browserIndex) {
-    for (PadSlot& slot : padSlots) {
-        if (slot.used && slot.browserIndex == browserIndex) {
-            return &slot;
-        }
-    }
-    return nullptr;
-}
-
-// A new pad takes the lowest empty slot; with every slot taken it waits.
-PadSlot* slotFor(long browserIndex) {
-    PadSlot* slot = slotOf(browserIndex);
-    for (int32_t i = 0; slot == nullptr && i < MaxGamepads; ++i) {
-        if (!padSlots[i].used) {
-            slot = &padSlots[i];
-            *slot = {};
-            slot->used = true;
-            slot->browserIndex = browserIndex;
-        }
-    }
-    return slot;
-}
-
 // While the page lacks the focus no pad is pressed, as no key is.
 void takeSnapshot(PadSlot& slot, const EmscriptenGamepadEvent& state, bool focused) {
     for (int32_t b = 0; b < PadButtons; ++b) {
-        const int source = standardButtons[b];
+        const int source = StandardButtons[b];
         slot.reading.buttons[b] =
-            focused && source < state.numButtons && state.digitalButton[source] ? 1 : 0;
+            focused && source < state.numButtons && state.digitalButton[source];
     }
     for (int32_t a = 0; a < PadAxes; ++a) {
         slot.reading.axes[a] = focused && a < state.numAxes ? axisValue(state.axis[a]) : 0;
@@ -107,25 +78,22 @@ void readGamepads() {
             !usable(state)) {
             continue;
         }
-        if (PadSlot* slot = slotFor(state.index)) {
+        PadSlot* slot = slotOf(padSlots, state.index);
+        if (slot == nullptr) {
+            slot = takeSlot(padSlots, state.index);
+        }
+        if (slot != nullptr) {
             takeSnapshot(*slot, state, focused);
         }
     }
 }
 
-static const PadReading* readingOf(int32_t pad) {
-    if (pad < 0 || pad >= MaxGamepads || !padSlots[pad].used) {
-        return nullptr;
-    }
-    return &padSlots[pad].reading;
+bool gamepadButton(int32_t pad, PadButton button) {
+    return readingButton(readingOf(padSlots, pad), button);
 }
 
-int32_t gamepadButton(int32_t pad, int32_t button) {
-    return readingButton(readingOf(pad), button);
-}
-
-int32_t gamepadAxis(int32_t pad, int32_t axis) {
-    return readingAxis(readingOf(pad), axis);
+int32_t gamepadAxis(int32_t pad, PadAxis axis) {
+    return readingAxis(readingOf(padSlots, pad), axis);
 }
 
 } // namespace platform

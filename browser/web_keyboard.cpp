@@ -13,158 +13,149 @@ namespace {
 
 struct KeyCode {
     const char* position; // KeyboardEvent.code
-    uint8_t code;         // set 1, with 128 added for the extended keys
+    ScanCode code;
 };
 
 // By position, so that the keys act where they sit whatever the layout:
 // the key that reads "KeyY" is the one right of T, on a German keyboard too.
-constexpr KeyCode keyCodes[] = {
-    {"Escape", 1},
-    {"Digit1", 2},
-    {"Digit2", 3},
-    {"Digit3", 4},
-    {"Digit4", 5},
-    {"Digit5", 6},
-    {"Digit6", 7},
-    {"Digit7", 8},
-    {"Digit8", 9},
-    {"Digit9", 10},
-    {"Digit0", 11},
-    {"Minus", 12},
-    {"Equal", 13},
-    {"Backspace", 14},
-    {"Tab", 15},
-    {"KeyQ", 16},
-    {"KeyW", 17},
-    {"KeyE", 18},
-    {"KeyR", 19},
-    {"KeyT", 20},
-    {"KeyY", 21},
-    {"KeyU", 22},
-    {"KeyI", 23},
-    {"KeyO", 24},
-    {"KeyP", 25},
-    {"BracketLeft", 26},
-    {"BracketRight", 27},
-    {"Enter", 28},
-    {"ControlLeft", 29},
-    {"KeyA", 30},
-    {"KeyS", 31},
-    {"KeyD", 32},
-    {"KeyF", 33},
-    {"KeyG", 34},
-    {"KeyH", 35},
-    {"KeyJ", 36},
-    {"KeyK", 37},
-    {"KeyL", 38},
-    {"Semicolon", 39},
-    {"Quote", 40},
-    {"Backquote", 41},
-    {"ShiftLeft", 42},
-    {"Backslash", 43},
-    {"KeyZ", 44},
-    {"KeyX", 45},
-    {"KeyC", 46},
-    {"KeyV", 47},
-    {"KeyB", 48},
-    {"KeyN", 49},
-    {"KeyM", 50},
-    {"Comma", 51},
-    {"Period", 52},
-    {"Slash", 53},
-    {"ShiftRight", 54},
-    {"NumpadMultiply", 55},
-    {"AltLeft", 56},
-    {"Space", 57},
-    {"CapsLock", 58},
-    {"F1", 59},
-    {"F2", 60},
-    {"F3", 61},
-    {"F4", 62},
-    {"F5", 63},
-    {"F6", 64},
-    {"F7", 65},
-    {"F8", 66},
-    {"F9", 67},
-    {"F10", 68},
-    {"NumLock", 69},
-    {"ScrollLock", 70},
-    {"Numpad7", 71},
-    {"Numpad8", 72},
-    {"Numpad9", 73},
-    {"NumpadSubtract", 74},
-    {"Numpad4", 75},
-    {"Numpad5", 76},
-    {"Numpad6", 77},
-    {"NumpadAdd", 78},
-    {"Numpad1", 79},
-    {"Numpad2", 80},
-    {"Numpad3", 81},
-    {"Numpad0", 82},
-    {"NumpadDecimal", 83},
-    {"IntlBackslash", 86},
-    {"F11", 87},
-    {"F12", 88},
-    {"NumpadEnter", 128 + 28},
-    {"ControlRight", 128 + 29},
-    {"NumpadDivide", 128 + 53},
-    {"PrintScreen", 128 + 55},
-    {"AltRight", 128 + 56},
-    {"Pause", 128 + 69},
-    {"Home", 128 + 71},
-    {"ArrowUp", 128 + 72},
-    {"PageUp", 128 + 73},
-    {"ArrowLeft", 128 + 75},
-    {"ArrowRight", 128 + 77},
-    {"End", 128 + 79},
-    {"ArrowDown", 128 + 80},
-    {"PageDown", 128 + 81},
-    {"Insert", 128 + 82},
-    {"Delete", 128 + 83},
-    {"MetaLeft", 128 + 91},
-    {"MetaRight", 128 + 92},
-    {"ContextMenu", 128 + 93},
+constexpr KeyCode KeyCodes[] = {
+    {"Escape", ScanCode::Escape},
+    {"Digit1", ScanCode::Digit1},
+    {"Digit2", ScanCode::Digit2},
+    {"Digit3", ScanCode::Digit3},
+    {"Digit4", ScanCode::Digit4},
+    {"Digit5", ScanCode::Digit5},
+    {"Digit6", ScanCode::Digit6},
+    {"Digit7", ScanCode::Digit7},
+    {"Digit8", ScanCode::Digit8},
+    {"Digit9", ScanCode::Digit9},
+    {"Digit0", ScanCode::Digit0},
+    {"Minus", ScanCode::Minus},
+    {"Equal", ScanCode::Equals},
+    {"Backspace", ScanCode::Backspace},
+    {"Tab", ScanCode::Tab},
+    {"KeyQ", ScanCode::Q},
+    {"KeyW", ScanCode::W},
+    {"KeyE", ScanCode::E},
+    {"KeyR", ScanCode::R},
+    {"KeyT", ScanCode::T},
+    {"KeyY", ScanCode::Y},
+    {"KeyU", ScanCode::U},
+    {"KeyI", ScanCode::I},
+    {"KeyO", ScanCode::O},
+    {"KeyP", ScanCode::P},
+    {"BracketLeft", ScanCode::LeftBracket},
+    {"BracketRight", ScanCode::RightBracket},
+    {"Enter", ScanCode::Return},
+    {"ControlLeft", ScanCode::LeftCtrl},
+    {"KeyA", ScanCode::A},
+    {"KeyS", ScanCode::S},
+    {"KeyD", ScanCode::D},
+    {"KeyF", ScanCode::F},
+    {"KeyG", ScanCode::G},
+    {"KeyH", ScanCode::H},
+    {"KeyJ", ScanCode::J},
+    {"KeyK", ScanCode::K},
+    {"KeyL", ScanCode::L},
+    {"Semicolon", ScanCode::Semicolon},
+    {"Quote", ScanCode::Apostrophe},
+    {"Backquote", ScanCode::Grave},
+    {"ShiftLeft", ScanCode::LeftShift},
+    {"Backslash", ScanCode::Backslash},
+    {"KeyZ", ScanCode::Z},
+    {"KeyX", ScanCode::X},
+    {"KeyC", ScanCode::C},
+    {"KeyV", ScanCode::V},
+    {"KeyB", ScanCode::B},
+    {"KeyN", ScanCode::N},
+    {"KeyM", ScanCode::M},
+    {"Comma", ScanCode::Comma},
+    {"Period", ScanCode::Period},
+    {"Slash", ScanCode::Slash},
+    {"ShiftRight", ScanCode::RightShift},
+    {"NumpadMultiply", ScanCode::PadMultiply},
+    {"AltLeft", ScanCode::LeftAlt},
+    {"Space", ScanCode::Space},
+    {"CapsLock", ScanCode::CapsLock},
+    {"F1", ScanCode::F1},
+    {"F2", ScanCode::F2},
+    {"F3", ScanCode::F3},
+    {"F4", ScanCode::F4},
+    {"F5", ScanCode::F5},
+    {"F6", ScanCode::F6},
+    {"F7", ScanCode::F7},
+    {"F8", ScanCode::F8},
+    {"F9", ScanCode::F9},
+    {"F10", ScanCode::F10},
+    {"NumLock", ScanCode::NumLock},
+    {"ScrollLock", ScanCode::ScrollLock},
+    {"Numpad7", ScanCode::Pad7},
+    {"Numpad8", ScanCode::Pad8},
+    {"Numpad9", ScanCode::Pad9},
+    {"NumpadSubtract", ScanCode::PadMinus},
+    {"Numpad4", ScanCode::Pad4},
+    {"Numpad5", ScanCode::Pad5},
+    {"Numpad6", ScanCode::Pad6},
+    {"NumpadAdd", ScanCode::PadPlus},
+    {"Numpad1", ScanCode::Pad1},
+    {"Numpad2", ScanCode::Pad2},
+    {"Numpad3", ScanCode::Pad3},
+    {"Numpad0", ScanCode::Pad0},
+    {"NumpadDecimal", ScanCode::PadPeriod},
+    {"IntlBackslash", ScanCode::NonUsBackslash},
+    {"F11", ScanCode::F11},
+    {"F12", ScanCode::F12},
+    {"NumpadEnter", ScanCode::PadEnter},
+    {"ControlRight", ScanCode::RightCtrl},
+    {"NumpadDivide", ScanCode::PadDivide},
+    {"PrintScreen", ScanCode::PrintScreen},
+    {"AltRight", ScanCode::RightAlt},
+    {"Pause", ScanCode::Pause},
+    {"Home", ScanCode::Home},
+    {"ArrowUp", ScanCode::Up},
+    {"PageUp", ScanCode::PageUp},
+    {"ArrowLeft", ScanCode::Left},
+    {"ArrowRight", ScanCode::Right},
+    {"End", ScanCode::End},
+    {"ArrowDown", ScanCode::Down},
+    {"PageDown", ScanCode::PageDown},
+    {"Insert", ScanCode::Insert},
+    {"Delete", ScanCode::Delete},
+    {"MetaLeft", ScanCode::LeftSystem},
+    {"MetaRight", ScanCode::RightSystem},
+    {"ContextMenu", ScanCode::Application},
 };
 
-// The keys the game acts on. The browser must not act on them too: the
-// arrows and Space would scroll the page, left Alt with F would open the
-// browser's own menu, a lone Alt its menu bar.
-constexpr uint8_t gameKeys[] = {56, 33, 48, 16, 128 + 80, 128 + 75, 128 + 77, 128 + 72,
-                                21, 44, 45, 57, 31,       28,       25,       50};
+// The keys the game acts on, as it named them at the start. The browser
+// must not act on them too: the arrows and Space would scroll the page, left
+// Alt with F would open the browser's own menu, a lone Alt its menu bar.
+std::array<bool, ScanCodes> gameKeys{};
 
 // The keys held now, as the key events left them, and as the last reading
 // saw them.
-std::array<bool, 256> held{};
-std::array<bool, 256> snapshot{};
+std::array<bool, ScanCodes> held{};
+std::array<bool, ScanCodes> snapshot{};
 bool focused = true;
 
-int32_t scanCodeOf(const char* position) {
-    for (const KeyCode& key : keyCodes) {
+const KeyCode* keyAt(const char* position) {
+    for (const KeyCode& key : KeyCodes) {
         if (std::strcmp(key.position, position) == 0) {
-            return key.code;
+            return &key;
         }
     }
-    return -1;
-}
-
-bool isGameKey(int32_t code) {
-    for (uint8_t key : gameKeys) {
-        if (key == code) {
-            return true;
-        }
-    }
-    return false;
+    return nullptr;
 }
 
 // With Ctrl or the system key held, the press is the browser's: reloading,
 // closing a tab and the like keep working.
 EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
-    const int32_t code = scanCodeOf(event->code);
-    if (code < 0) {
+    const KeyCode* key = keyAt(event->code);
+    if (key == nullptr) {
         return EM_FALSE;
     }
-    held[size_t(code)] = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
-    return isGameKey(code) && !event->ctrlKey && !event->metaKey ? EM_TRUE : EM_FALSE;
+    const size_t code = size_t(key->code);
+    held[code] = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
+    return gameKeys[code] && !event->ctrlKey && !event->metaKey ? EM_TRUE : EM_FALSE;
 }
 
 // Keys released while the page has no focus send no release to it.
@@ -181,7 +172,11 @@ EM_BOOL onFocus(int, const EmscriptenFocusEvent*, void*) {
 
 } // namespace
 
-void initKeyboard() {
+void initKeyboard(std::span<const ScanCode> keysInUse) {
+    gameKeys.fill(false);
+    for (ScanCode key : keysInUse) {
+        gameKeys[size_t(key)] = true;
+    }
     held.fill(false);
     snapshot.fill(false);
     const char* page = EMSCRIPTEN_EVENT_TARGET_WINDOW;
@@ -201,8 +196,8 @@ bool readKeyboard() {
     return true;
 }
 
-int32_t keyDown(int32_t code) {
-    return code >= 0 && code < int32_t(snapshot.size()) && snapshot[size_t(code)] ? 1 : 0;
+bool keyDown(ScanCode code) {
+    return snapshot[size_t(code)];
 }
 
 // After a message box: its keys went to the box, their releases too.

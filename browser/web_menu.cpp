@@ -4,40 +4,48 @@
 
 extern "C" {
 int32_t glintfall_createMenu();
-void glintfall_addMenuTitle(const char* text);
-void glintfall_addMenuItem(int32_t number, const char* text);
+void glintfall_addMenuTitle(const char* label);
+void glintfall_addMenuItem(int32_t item, const char* label, const char* shortcut);
 void glintfall_addMenuSeparator();
-void glintfall_setMenuCheckMark(int32_t number, int32_t on);
+void glintfall_setMenuCheckMark(int32_t item, int32_t on);
 int32_t glintfall_menuBarHeight();
 }
 
 namespace platform {
 
-// Menu 1 belongs to the window 1 open now; opening the window again takes
-// the menu with it.
-bool createMenu(int32_t number, WindowHandle handle) {
-    if (number != 1 || handle == nullptr || handle != openWindowHandle()) {
+namespace {
+
+void addEntry(const MenuEntry& entry) {
+    switch (entry.kind) {
+    case MenuEntryKind::Title:
+        glintfall_addMenuTitle(entry.label);
+        break;
+    case MenuEntryKind::Item:
+        glintfall_addMenuItem(entry.item, entry.label,
+                              entry.shortcut != nullptr ? entry.shortcut : "");
+        break;
+    case MenuEntryKind::Separator:
+        glintfall_addMenuSeparator();
+        break;
+    }
+}
+
+} // namespace
+
+// The bar belongs to the window open now; opening the window again takes
+// the bar with it.
+bool createMenu(std::span<const MenuEntry> entries) {
+    if (!windowIsOpen() || glintfall_createMenu() == 0) {
         return false;
     }
-    return glintfall_createMenu() != 0;
-}
-
-void addMenuTitle(const char* text) {
-    glintfall_addMenuTitle(text);
-}
-
-void addMenuItem(int32_t number, const char* text) {
-    glintfall_addMenuItem(number, text);
-}
-
-void addMenuSeparator() {
-    glintfall_addMenuSeparator();
-}
-
-void setMenuCheckMark(int32_t menu, int32_t item, int32_t on) {
-    if (menu == 1) {
-        glintfall_setMenuCheckMark(item, on != 0 ? 1 : 0);
+    for (const MenuEntry& entry : entries) {
+        addEntry(entry);
     }
+    return true;
+}
+
+void setMenuCheckMark(int32_t item, bool on) {
+    glintfall_setMenuCheckMark(item, on ? 1 : 0);
 }
 
 int32_t menuBarHeight() {

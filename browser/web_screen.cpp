@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/picture.h"
+
 extern "C" {
 void glintfall_openScreen(int32_t width, int32_t height);
 void glintfall_flipScreen(const uint8_t* pixels);
@@ -11,18 +13,14 @@ namespace platform {
 
 namespace {
 
-constexpr int32_t PictureWidth = 640;
-constexpr int32_t PictureHeight = 480;
-
 // The picture as the canvas takes it: red, green, blue, opaque, byte by byte.
 uint32_t canvasPixels[PictureWidth * PictureHeight];
 
 } // namespace
 
-// The canvas is the screen; whatever the placement asked for, the page's
-// layout and the full-screen stretch decide where it goes and how large.
-void openScreenInWindow(WindowHandle, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                        int32_t) {
+// The canvas is the screen; the page's layout and the full-screen stretch
+// decide where it goes and how large.
+void openScreen() {
     glintfall_openScreen(PictureWidth, PictureHeight);
 }
 

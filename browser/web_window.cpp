@@ -17,9 +17,6 @@ namespace platform {
 
 namespace {
 
-// Each opening makes a new window 1 with a token of its own, so that a
-// token kept from before a display switch no longer matches.
-uintptr_t windowSerial = 0;
 bool windowOpen = false;
 
 } // namespace
@@ -32,22 +29,13 @@ bool initGraphics() {
 
 // Position and centring are the page's layout; the inner size is always the
 // picture's, with the menu bar added by the resize that follows.
-void openWindow(int32_t number, int32_t, int32_t, int32_t, int32_t, const char* title,
-                int32_t style) {
-    if (number != 1) {
-        return;
-    }
-    windowSerial += 1;
+void openWindow(const char* title, WindowStyle style) {
     windowOpen = true;
-    glintfall_openWindow(title, style == StyleBorderless ? 1 : 0);
+    glintfall_openWindow(title, style == WindowStyle::Borderless ? 1 : 0);
 }
 
-WindowHandle openWindowHandle() {
-    return windowOpen ? reinterpret_cast<WindowHandle>(windowSerial) : nullptr;
-}
-
-WindowHandle windowHandle(int32_t number) {
-    return number == 1 ? openWindowHandle() : nullptr;
+bool windowIsOpen() {
+    return windowOpen;
 }
 
 void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
@@ -58,10 +46,14 @@ void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
 
 // The page's layout sizes the box: the picture as large as the browser
 // window allows beside the touch controls, or the whole window.
-void resizeWindow(int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void resizeWindow(int32_t, int32_t) {}
+
+// The box spread over the browser window keeps to it: its place and size
+// are the page's layout's.
+void placeWindow(int32_t, int32_t, int32_t, int32_t) {}
 
 // The page's full screen lies above everything already.
-void setWindowTopmost(int32_t, int32_t) {}
+void setWindowTopmost(bool) {}
 
 // The page outlives the game: its keys go back to the browser.
 void releasePlatform() {

@@ -17,13 +17,13 @@ int32_t lastMenuItem = 0;
 
 // A page has no close request the game could answer: closing the tab ends
 // the page at once. So the only events are the menu's choices.
-int32_t pollWindowEvent() {
+WindowEvent pollWindowEvent() {
     const int32_t item = glintfall_takeMenuChoice();
     if (item == 0) {
-        return EventNone;
+        return WindowEvent::None;
     }
     lastMenuItem = item;
-    return EventMenu;
+    return WindowEvent::Menu;
 }
 
 int32_t eventMenuItem() {
@@ -31,8 +31,8 @@ int32_t eventMenuItem() {
 }
 
 // An open drop-down holds the game still, as a system's menu loop would.
-int32_t windowHeld() {
-    return glintfall_menuHeld();
+bool windowHeld() {
+    return glintfall_menuHeld() != 0;
 }
 
 } // namespace platform

@@ -1,28 +1,13 @@
 #include "desktop/clean_wav_image.h"
 
+#include "draw/little_endian.h"
+
 namespace {
 
 constexpr size_t RiffHeaderSize = 12;
 constexpr size_t ChunkHeaderSize = 8;
 constexpr uint32_t FmtSize = 16;
 constexpr uint16_t FormatPcm = 1;
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<uint8_t>(v >> shift));
-    }
-}
-
-void put16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void putTag(std::vector<uint8_t>& out, const char* tag) {
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(static_cast<uint8_t>(tag[i]));
-    }
-}
 
 } // namespace
 
@@ -35,18 +20,19 @@ std::vector<uint8_t> cleanWavImage(const platform::SoundSamples& samples) {
     std::vector<uint8_t> out;
     out.reserve(RiffHeaderSize + 2 * ChunkHeaderSize + FmtSize + dataSize + pad);
     putTag(out, "RIFF");
-    put32(out, static_cast<uint32_t>(4 + 2 * ChunkHeaderSize + FmtSize + dataSize + pad));
+    putLittleEndian32(out,
+                      static_cast<uint32_t>(4 + 2 * ChunkHeaderSize + FmtSize + dataSize + pad));
     putTag(out, "WAVE");
     putTag(out, "fmt ");
-    put32(out, FmtSize);
-    put16(out, FormatPcm);
-    put16(out, static_cast<uint16_t>(samples.channels));
-    put32(out, static_cast<uint32_t>(samples.sampleRate));
-    put32(out, static_cast<uint32_t>(samples.sampleRate) * frameBytes);
-    put16(out, frameBytes);
-    put16(out, static_cast<uint16_t>(samples.bitsPerSample));
+    putLittleEndian32(out, FmtSize);
+    putLittleEndian16(out, FormatPcm);
+    putLittleEndian16(out, static_cast<uint16_t>(samples.channels));
+    putLittleEndian32(out, static_cast<uint32_t>(samples.sampleRate));
+    putLittleEndian32(out, static_cast<uint32_t>(samples.sampleRate) * frameBytes);
+    putLittleEndian16(out, frameBytes);
+    putLittleEndian16(out, static_cast<uint16_t>(samples.bitsPerSample));
     putTag(out, "data");
-    put32(out, dataSize);
+    putLittleEndian32(out, dataSize);
     out.insert(out.end(), samples.data, samples.data + samples.size);
     if (pad != 0) {
         out.push_back(samples.bitsPerSample == 8 ? 128 : 0);

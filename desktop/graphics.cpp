@@ -11,14 +11,24 @@ namespace {
 // SDL's video drivers that show nothing to a person. SDL falls back to the
 // offscreen one by itself when no display can be reached, and a game drawn
 // there would run unseen, with no way to end it.
-constexpr const char* invisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+constexpr const char* InvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
 
+#if GLINTFALL_TEST_HOOKS
 // Set (as a hint or in the environment) by tests that run the window side
-// with no display on purpose.
+// with no display on purpose; a game built for players has no such switch.
 constexpr const char* InvisibleVideoHint = "GLINTFALL_INVISIBLE_VIDEO";
 
+bool invisibleAllowed() {
+    return SDL_GetHintBoolean(InvisibleVideoHint, SDL_FALSE);
+}
+#else
+bool invisibleAllowed() {
+    return false;
+}
+#endif
+
 bool showsNothing(const char* driver) {
-    for (const char* invisible : invisibleDrivers) {
+    for (const char* invisible : InvisibleDrivers) {
         if (std::strcmp(driver, invisible) == 0) {
             return true;
         }
@@ -35,8 +45,7 @@ bool initGraphics() {
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr &&
-        (!showsNothing(driver) || SDL_GetHintBoolean(InvisibleVideoHint, SDL_FALSE))) {
+    if (driver != nullptr && (!showsNothing(driver) || invisibleAllowed())) {
         return true;
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -27,20 +27,20 @@ struct ExtendedKey {
     uint8_t input;
     uint8_t code;
 };
-constexpr ExtendedKey extendedKeys[] = {
+constexpr ExtendedKey ExtendedKeys[] = {
     {96, 128 + 28},  {97, 128 + 29},  {98, 128 + 53},  {99, 128 + 55},  {100, 128 + 56},
     {102, 128 + 71}, {103, 128 + 72}, {104, 128 + 73}, {105, 128 + 75}, {106, 128 + 77},
     {107, 128 + 79}, {108, 128 + 80}, {109, 128 + 81}, {110, 128 + 82}, {111, 128 + 83},
     {119, 128 + 69}, {125, 128 + 91}, {126, 128 + 92}, {127, 128 + 93},
 };
-constexpr int mainBlockEnd = 88;
+constexpr int MainBlockEnd = 88;
 
 int setOneCode(int xKeycode) {
     const int input = xKeycode - 8;
-    if (input >= 1 && input <= mainBlockEnd) {
+    if (input >= 1 && input <= MainBlockEnd) {
         return input;
     }
-    for (const ExtendedKey& key : extendedKeys) {
+    for (const ExtendedKey& key : ExtendedKeys) {
         if (key.input == input) {
             return key.code;
         }

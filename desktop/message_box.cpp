@@ -2,29 +2,31 @@
 
 #include <SDL.h>
 
+#include "desktop/window_part.h"
 #include "platform/window.h"
 
 namespace platform {
 
+// Each button's id is the answer it gives.
 static const SDL_MessageBoxButtonData okButtons[] = {
-    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, AnswerOk,
-     "OK"},
+    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+     int(Answer::Ok), "OK"},
 };
 
 static const SDL_MessageBoxButtonData yesNoButtons[] = {
-    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, AnswerYes, "Yes"},
-    {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, AnswerNo, "No"},
+    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, int(Answer::Yes), "Yes"},
+    {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, int(Answer::No), "No"},
 };
 
 // Modal over window 1 when it exists, standing alone before it does. A box
 // closed by its frame, or one that cannot be shown at all (no display, and
 // then the text goes to standard error), answers as Escape would, so that
 // nothing is confirmed unseen.
-int32_t showMessage(const char* title, const char* text, int32_t buttons) {
-    const bool yesNo = buttons == ButtonsYesNo;
+Answer showMessage(const char* title, const char* text, Buttons buttons) {
+    const bool yesNo = buttons == Buttons::YesNo;
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    box.window = static_cast<SDL_Window*>(windowHandle(1));
+    box.window = desktop::gameWindow();
     box.title = title;
     box.message = text;
     box.numbuttons = yesNo ? 2 : 1;
@@ -34,9 +36,9 @@ int32_t showMessage(const char* title, const char* text, int32_t buttons) {
         std::fprintf(stderr, "%s: %s\n", title, text);
     }
     if (answer < 0) {
-        return yesNo ? AnswerNo : AnswerOk;
+        return yesNo ? Answer::No : Answer::Ok;
     }
-    return answer;
+    return Answer(answer);
 }
 
 } // namespace platform

@@ -5,16 +5,11 @@
 
 namespace platform {
 
-// One open controller per slot, kept by its joystick instance id, which
-// stays the same while the pad is plugged in (device indices shift when
-// another pad goes).
-struct PadSlot {
-    SDL_GameController* controller;
-    SDL_JoystickID id;
-    PadReading reading;
-};
-
-static PadSlot padSlots[MaxGamepads] = {};
+// Pads are kept by their joystick instance id, which stays the same while
+// the pad is plugged in (device indices shift when another pad goes), with
+// one open controller per slot.
+static PadSlots padSlots = {};
+static SDL_GameController* controllers[MaxGamepads] = {};
 static bool gamepadsUp = false;
 
 // The pad's buttons by their place: SDL's A, B, X, Y name positions only
@@ -40,53 +35,40 @@ void initGamepads() {
 }
 
 static void closeRemovedPads() {
-    for (PadSlot& slot : padSlots) {
-        if (slot.controller != nullptr && !SDL_GameControllerGetAttached(slot.controller)) {
-            SDL_GameControllerClose(slot.controller);
-            slot = {};
+    for (int32_t pad = 0; pad < MaxGamepads; ++pad) {
+        SDL_GameController*& controller = controllers[pad];
+        if (controller != nullptr && !SDL_GameControllerGetAttached(controller)) {
+            SDL_GameControllerClose(controller);
+            controller = nullptr;
+            padSlots[pad] = {};
         }
     }
 }
 
-static bool padInSlot(SDL_JoystickID id) {
-    for (const PadSlot& slot : padSlots) {
-        if (slot.controller != nullptr && slot.id == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
-static PadSlot* emptySlot() {
-    for (PadSlot& slot : padSlots) {
-        if (slot.controller == nullptr) {
-            return &slot;
-        }
-    }
-    return nullptr;
-}
-
-// A pad that finds every slot taken waits until one comes free.
 static void openNewPads() {
     const int devices = SDL_NumJoysticks();
     for (int device = 0; device < devices; ++device) {
         const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
-        PadSlot* slot = emptySlot();
-        if (slot == nullptr || !SDL_IsGameController(device) || padInSlot(id)) {
+        if (!SDL_IsGameController(device) || slotOf(padSlots, id) != nullptr) {
             continue;
         }
-        slot->controller = SDL_GameControllerOpen(device);
-        slot->id = id;
+        PadSlot* slot = takeSlot(padSlots, id);
+        if (slot == nullptr) {
+            continue; // every slot taken: it waits until one comes free
+        }
+        controllers[slot - padSlots] = SDL_GameControllerOpen(device);
+        if (controllers[slot - padSlots] == nullptr) {
+            *slot = {};
+        }
     }
 }
 
-static void takeSnapshot(PadSlot& slot) {
+static void takeSnapshot(PadReading& reading, SDL_GameController* controller) {
     for (int32_t button = 0; button < PadButtons; ++button) {
-        slot.reading.buttons[button] =
-            SDL_GameControllerGetButton(slot.controller, sdlButtons[button]);
+        reading.buttons[button] = SDL_GameControllerGetButton(controller, sdlButtons[button]) != 0;
     }
     for (int32_t axis = 0; axis < PadAxes; ++axis) {
-        slot.reading.axes[axis] = SDL_GameControllerGetAxis(slot.controller, sdlAxes[axis]);
+        reading.axes[axis] = SDL_GameControllerGetAxis(controller, sdlAxes[axis]);
     }
 }
 
@@ -100,26 +82,19 @@ void readGamepads() {
     SDL_GameControllerUpdate();
     closeRemovedPads();
     openNewPads();
-    for (PadSlot& slot : padSlots) {
-        if (slot.controller != nullptr) {
-            takeSnapshot(slot);
+    for (int32_t pad = 0; pad < MaxGamepads; ++pad) {
+        if (controllers[pad] != nullptr) {
+            takeSnapshot(padSlots[pad].reading, controllers[pad]);
         }
     }
 }
 
-static const PadReading* readingOf(int32_t pad) {
-    if (pad < 0 || pad >= MaxGamepads || padSlots[pad].controller == nullptr) {
-        return nullptr;
-    }
-    return &padSlots[pad].reading;
+bool gamepadButton(int32_t pad, PadButton button) {
+    return readingButton(readingOf(padSlots, pad), button);
 }
 
-int32_t gamepadButton(int32_t pad, int32_t button) {
-    return readingButton(readingOf(pad), button);
-}
-
-int32_t gamepadAxis(int32_t pad, int32_t axis) {
-    return readingAxis(readingOf(pad), axis);
+int32_t gamepadAxis(int32_t pad, PadAxis axis) {
+    return readingAxis(readingOf(padSlots, pad), axis);
 }
 
 } // namespace platform

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/window.h"
+#include "desktop/window_part.h"
 #if GLINTFALL_X_HELD_KEYS
 #include "desktop/held_keys.h"
 #endif
@@ -15,124 +15,125 @@ namespace {
 
 struct KeyCode {
     SDL_Scancode position;
-    uint8_t code; // set 1, with 128 added for the extended keys
+    ScanCode code;
 };
 
 // By position, so that the keys act where they sit whatever the layout.
-constexpr KeyCode keyCodes[] = {
-    {SDL_SCANCODE_ESCAPE, 1},
-    {SDL_SCANCODE_1, 2},
-    {SDL_SCANCODE_2, 3},
-    {SDL_SCANCODE_3, 4},
-    {SDL_SCANCODE_4, 5},
-    {SDL_SCANCODE_5, 6},
-    {SDL_SCANCODE_6, 7},
-    {SDL_SCANCODE_7, 8},
-    {SDL_SCANCODE_8, 9},
-    {SDL_SCANCODE_9, 10},
-    {SDL_SCANCODE_0, 11},
-    {SDL_SCANCODE_MINUS, 12},
-    {SDL_SCANCODE_EQUALS, 13},
-    {SDL_SCANCODE_BACKSPACE, 14},
-    {SDL_SCANCODE_TAB, 15},
-    {SDL_SCANCODE_Q, 16},
-    {SDL_SCANCODE_W, 17},
-    {SDL_SCANCODE_E, 18},
-    {SDL_SCANCODE_R, 19},
-    {SDL_SCANCODE_T, 20},
-    {SDL_SCANCODE_Y, 21},
-    {SDL_SCANCODE_U, 22},
-    {SDL_SCANCODE_I, 23},
-    {SDL_SCANCODE_O, 24},
-    {SDL_SCANCODE_P, 25},
-    {SDL_SCANCODE_LEFTBRACKET, 26},
-    {SDL_SCANCODE_RIGHTBRACKET, 27},
-    {SDL_SCANCODE_RETURN, 28},
-    {SDL_SCANCODE_LCTRL, 29},
-    {SDL_SCANCODE_A, 30},
-    {SDL_SCANCODE_S, 31},
-    {SDL_SCANCODE_D, 32},
-    {SDL_SCANCODE_F, 33},
-    {SDL_SCANCODE_G, 34},
-    {SDL_SCANCODE_H, 35},
-    {SDL_SCANCODE_J, 36},
-    {SDL_SCANCODE_K, 37},
-    {SDL_SCANCODE_L, 38},
-    {SDL_SCANCODE_SEMICOLON, 39},
-    {SDL_SCANCODE_APOSTROPHE, 40},
-    {SDL_SCANCODE_GRAVE, 41},
-    {SDL_SCANCODE_LSHIFT, 42},
-    {SDL_SCANCODE_BACKSLASH, 43},
-    {SDL_SCANCODE_NONUSHASH, 43},
-    {SDL_SCANCODE_Z, 44},
-    {SDL_SCANCODE_X, 45},
-    {SDL_SCANCODE_C, 46},
-    {SDL_SCANCODE_V, 47},
-    {SDL_SCANCODE_B, 48},
-    {SDL_SCANCODE_N, 49},
-    {SDL_SCANCODE_M, 50},
-    {SDL_SCANCODE_COMMA, 51},
-    {SDL_SCANCODE_PERIOD, 52},
-    {SDL_SCANCODE_SLASH, 53},
-    {SDL_SCANCODE_RSHIFT, 54},
-    {SDL_SCANCODE_KP_MULTIPLY, 55},
-    {SDL_SCANCODE_LALT, 56},
-    {SDL_SCANCODE_SPACE, 57},
-    {SDL_SCANCODE_CAPSLOCK, 58},
-    {SDL_SCANCODE_F1, 59},
-    {SDL_SCANCODE_F2, 60},
-    {SDL_SCANCODE_F3, 61},
-    {SDL_SCANCODE_F4, 62},
-    {SDL_SCANCODE_F5, 63},
-    {SDL_SCANCODE_F6, 64},
-    {SDL_SCANCODE_F7, 65},
-    {SDL_SCANCODE_F8, 66},
-    {SDL_SCANCODE_F9, 67},
-    {SDL_SCANCODE_F10, 68},
-    {SDL_SCANCODE_NUMLOCKCLEAR, 69},
-    {SDL_SCANCODE_SCROLLLOCK, 70},
-    {SDL_SCANCODE_KP_7, 71},
-    {SDL_SCANCODE_KP_8, 72},
-    {SDL_SCANCODE_KP_9, 73},
-    {SDL_SCANCODE_KP_MINUS, 74},
-    {SDL_SCANCODE_KP_4, 75},
-    {SDL_SCANCODE_KP_5, 76},
-    {SDL_SCANCODE_KP_6, 77},
-    {SDL_SCANCODE_KP_PLUS, 78},
-    {SDL_SCANCODE_KP_1, 79},
-    {SDL_SCANCODE_KP_2, 80},
-    {SDL_SCANCODE_KP_3, 81},
-    {SDL_SCANCODE_KP_0, 82},
-    {SDL_SCANCODE_KP_PERIOD, 83},
-    {SDL_SCANCODE_NONUSBACKSLASH, 86},
-    {SDL_SCANCODE_F11, 87},
-    {SDL_SCANCODE_F12, 88},
-    {SDL_SCANCODE_KP_ENTER, 128 + 28},
-    {SDL_SCANCODE_RCTRL, 128 + 29},
-    {SDL_SCANCODE_KP_DIVIDE, 128 + 53},
-    {SDL_SCANCODE_PRINTSCREEN, 128 + 55},
-    {SDL_SCANCODE_RALT, 128 + 56},
-    {SDL_SCANCODE_PAUSE, 128 + 69},
-    {SDL_SCANCODE_HOME, 128 + 71},
-    {SDL_SCANCODE_UP, 128 + 72},
-    {SDL_SCANCODE_PAGEUP, 128 + 73},
-    {SDL_SCANCODE_LEFT, 128 + 75},
-    {SDL_SCANCODE_RIGHT, 128 + 77},
-    {SDL_SCANCODE_END, 128 + 79},
-    {SDL_SCANCODE_DOWN, 128 + 80},
-    {SDL_SCANCODE_PAGEDOWN, 128 + 81},
-    {SDL_SCANCODE_INSERT, 128 + 82},
-    {SDL_SCANCODE_DELETE, 128 + 83},
-    {SDL_SCANCODE_LGUI, 128 + 91},
-    {SDL_SCANCODE_RGUI, 128 + 92},
-    {SDL_SCANCODE_APPLICATION, 128 + 93},
+constexpr KeyCode KeyCodes[] = {
+    {SDL_SCANCODE_ESCAPE, ScanCode::Escape},
+    {SDL_SCANCODE_1, ScanCode::Digit1},
+    {SDL_SCANCODE_2, ScanCode::Digit2},
+    {SDL_SCANCODE_3, ScanCode::Digit3},
+    {SDL_SCANCODE_4, ScanCode::Digit4},
+    {SDL_SCANCODE_5, ScanCode::Digit5},
+    {SDL_SCANCODE_6, ScanCode::Digit6},
+    {SDL_SCANCODE_7, ScanCode::Digit7},
+    {SDL_SCANCODE_8, ScanCode::Digit8},
+    {SDL_SCANCODE_9, ScanCode::Digit9},
+    {SDL_SCANCODE_0, ScanCode::Digit0},
+    {SDL_SCANCODE_MINUS, ScanCode::Minus},
+    {SDL_SCANCODE_EQUALS, ScanCode::Equals},
+    {SDL_SCANCODE_BACKSPACE, ScanCode::Backspace},
+    {SDL_SCANCODE_TAB, ScanCode::Tab},
+    {SDL_SCANCODE_Q, ScanCode::Q},
+    {SDL_SCANCODE_W, ScanCode::W},
+    {SDL_SCANCODE_E, ScanCode::E},
+    {SDL_SCANCODE_R, ScanCode::R},
+    {SDL_SCANCODE_T, ScanCode::T},
+    {SDL_SCANCODE_Y, ScanCode::Y},
+    {SDL_SCANCODE_U, ScanCode::U},
+    {SDL_SCANCODE_I, ScanCode::I},
+    {SDL_SCANCODE_O, ScanCode::O},
+    {SDL_SCANCODE_P, ScanCode::P},
+    {SDL_SCANCODE_LEFTBRACKET, ScanCode::LeftBracket},
+    {SDL_SCANCODE_RIGHTBRACKET, ScanCode::RightBracket},
+    {SDL_SCANCODE_RETURN, ScanCode::Return},
+    {SDL_SCANCODE_LCTRL, ScanCode::LeftCtrl},
+    {SDL_SCANCODE_A, ScanCode::A},
+    {SDL_SCANCODE_S, ScanCode::S},
+    {SDL_SCANCODE_D, ScanCode::D},
+    {SDL_SCANCODE_F, ScanCode::F},
+    {SDL_SCANCODE_G, ScanCode::G},
+    {SDL_SCANCODE_H, ScanCode::H},
+    {SDL_SCANCODE_J, ScanCode::J},
+    {SDL_SCANCODE_K, ScanCode::K},
+    {SDL_SCANCODE_L, ScanCode::L},
+    {SDL_SCANCODE_SEMICOLON, ScanCode::Semicolon},
+    {SDL_SCANCODE_APOSTROPHE, ScanCode::Apostrophe},
+    {SDL_SCANCODE_GRAVE, ScanCode::Grave},
+    {SDL_SCANCODE_LSHIFT, ScanCode::LeftShift},
+    {SDL_SCANCODE_BACKSLASH, ScanCode::Backslash},
+    {SDL_SCANCODE_NONUSHASH, ScanCode::Backslash},
+    {SDL_SCANCODE_Z, ScanCode::Z},
+    {SDL_SCANCODE_X, ScanCode::X},
+    {SDL_SCANCODE_C, ScanCode::C},
+    {SDL_SCANCODE_V, ScanCode::V},
+    {SDL_SCANCODE_B, ScanCode::B},
+    {SDL_SCANCODE_N, ScanCode::N},
+    {SDL_SCANCODE_M, ScanCode::M},
+    {SDL_SCANCODE_COMMA, ScanCode::Comma},
+    {SDL_SCANCODE_PERIOD, ScanCode::Period},
+    {SDL_SCANCODE_SLASH, ScanCode::Slash},
+    {SDL_SCANCODE_RSHIFT, ScanCode::RightShift},
+    {SDL_SCANCODE_KP_MULTIPLY, ScanCode::PadMultiply},
+    {SDL_SCANCODE_LALT, ScanCode::LeftAlt},
+    {SDL_SCANCODE_SPACE, ScanCode::Space},
+    {SDL_SCANCODE_CAPSLOCK, ScanCode::CapsLock},
+    {SDL_SCANCODE_F1, ScanCode::F1},
+    {SDL_SCANCODE_F2, ScanCode::F2},
+    {SDL_SCANCODE_F3, ScanCode::F3},
+    {SDL_SCANCODE_F4, ScanCode::F4},
+    {SDL_SCANCODE_F5, ScanCode::F5},
+    {SDL_SCANCODE_F6, ScanCode::F6},
+    {SDL_SCANCODE_F7, ScanCode::F7},
+    {SDL_SCANCODE_F8, ScanCode::F8},
+    {SDL_SCANCODE_F9, ScanCode::F9},
+    {SDL_SCANCODE_F10, ScanCode::F10},
+    {SDL_SCANCODE_NUMLOCKCLEAR, ScanCode::NumLock},
+    {SDL_SCANCODE_SCROLLLOCK, ScanCode::ScrollLock},
+    {SDL_SCANCODE_KP_7, ScanCode::Pad7},
+    {SDL_SCANCODE_KP_8, ScanCode::Pad8},
+    {SDL_SCANCODE_KP_9, ScanCode::Pad9},
+    {SDL_SCANCODE_KP_MINUS, ScanCode::PadMinus},
+    {SDL_SCANCODE_KP_4, ScanCode::Pad4},
+    {SDL_SCANCODE_KP_5, ScanCode::Pad5},
+    {SDL_SCANCODE_KP_6, ScanCode::Pad6},
+    {SDL_SCANCODE_KP_PLUS, ScanCode::PadPlus},
+    {SDL_SCANCODE_KP_1, ScanCode::Pad1},
+    {SDL_SCANCODE_KP_2, ScanCode::Pad2},
+    {SDL_SCANCODE_KP_3, ScanCode::Pad3},
+    {SDL_SCANCODE_KP_0, ScanCode::Pad0},
+    {SDL_SCANCODE_KP_PERIOD, ScanCode::PadPeriod},
+    {SDL_SCANCODE_NONUSBACKSLASH, ScanCode::NonUsBackslash},
+    {SDL_SCANCODE_F11, ScanCode::F11},
+    {SDL_SCANCODE_F12, ScanCode::F12},
+    {SDL_SCANCODE_KP_ENTER, ScanCode::PadEnter},
+    {SDL_SCANCODE_RCTRL, ScanCode::RightCtrl},
+    {SDL_SCANCODE_KP_DIVIDE, ScanCode::PadDivide},
+    {SDL_SCANCODE_PRINTSCREEN, ScanCode::PrintScreen},
+    {SDL_SCANCODE_RALT, ScanCode::RightAlt},
+    {SDL_SCANCODE_PAUSE, ScanCode::Pause},
+    {SDL_SCANCODE_HOME, ScanCode::Home},
+    {SDL_SCANCODE_UP, ScanCode::Up},
+    {SDL_SCANCODE_PAGEUP, ScanCode::PageUp},
+    {SDL_SCANCODE_LEFT, ScanCode::Left},
+    {SDL_SCANCODE_RIGHT, ScanCode::Right},
+    {SDL_SCANCODE_END, ScanCode::End},
+    {SDL_SCANCODE_DOWN, ScanCode::Down},
+    {SDL_SCANCODE_PAGEDOWN, ScanCode::PageDown},
+    {SDL_SCANCODE_INSERT, ScanCode::Insert},
+    {SDL_SCANCODE_DELETE, ScanCode::Delete},
+    {SDL_SCANCODE_LGUI, ScanCode::LeftSystem},
+    {SDL_SCANCODE_RGUI, ScanCode::RightSystem},
+    {SDL_SCANCODE_APPLICATION, ScanCode::Application},
 };
 
-std::array<bool, 256> snapshot{};
+std::array<bool, ScanCodes> snapshot{};
 
 } // namespace
 
-void initKeyboard() {
+// SDL hands no key to anyone else while the window has the focus.
+void initKeyboard(std::span<const ScanCode>) {
     snapshot.fill(false);
 }
 
@@ -141,7 +142,7 @@ void initKeyboard() {
 bool readKeyboard() {
     snapshot.fill(false);
     SDL_PumpEvents();
-    SDL_Window* window = static_cast<SDL_Window*>(windowHandle(1));
+    SDL_Window* window = desktop::gameWindow();
     if (window == nullptr || SDL_GetKeyboardFocus() != window) {
 #if GLINTFALL_X_HELD_KEYS
         desktop::loseHeldKeys();
@@ -153,9 +154,9 @@ bool readKeyboard() {
     if (state == nullptr) {
         return false;
     }
-    for (const KeyCode& key : keyCodes) {
+    for (const KeyCode& key : KeyCodes) {
         if (key.position < count && state[key.position] != 0) {
-            snapshot[key.code] = true;
+            snapshot[size_t(key.code)] = true;
         }
     }
 #if GLINTFALL_X_HELD_KEYS
@@ -164,8 +165,8 @@ bool readKeyboard() {
     return true;
 }
 
-int32_t keyDown(int32_t code) {
-    return code >= 0 && code < int32_t(snapshot.size()) && snapshot[size_t(code)] ? 1 : 0;
+bool keyDown(ScanCode code) {
+    return snapshot[size_t(code)];
 }
 
 } // namespace platform

@@ -6,45 +6,41 @@
 #include <vector>
 
 #include "desktop/menu_bar.h"
+#include "desktop/window_part.h"
 
 namespace {
 
-enum class EntryKind { Title, Item, Separator };
+using platform::MenuEntryKind;
 
-struct MenuEntry {
-    EntryKind kind;
-    int32_t number;
-    std::string label;    // with an ImGui id after "##", unique per entry
-    std::string shortcut; // the text after the tab, shown in its own column
+// An entry as the bar draws it.
+struct ShownEntry {
+    MenuEntryKind kind;
+    int32_t item;
+    std::string label; // with an ImGui id after "##", unique per entry
+    std::string shortcut;
     bool checked;
 };
 
 // The titles with their drop-downs, in order: each title holds the entries
 // up to the next one.
-std::vector<MenuEntry> entries;
+std::vector<ShownEntry> entries;
 int32_t chosenItem = 0;
 
-void addEntry(EntryKind kind, int32_t number, const char* text) {
-    if (!desktop::menuBarShown()) {
-        return;
-    }
-    const std::string whole = text;
-    const size_t tab = whole.find('\t');
-    const std::string label = whole.substr(0, tab);
-    const std::string shortcut = tab == std::string::npos ? "" : whole.substr(tab + 1);
+void addEntry(const platform::MenuEntry& entry) {
     const std::string id = "##" + std::to_string(entries.size());
-    entries.push_back({kind, number, label + id, shortcut, false});
-    desktop::stirMenuBar();
+    const char* label = entry.label != nullptr ? entry.label : "";
+    const char* shortcut = entry.shortcut != nullptr ? entry.shortcut : "";
+    entries.push_back({entry.kind, entry.item, label + id, shortcut, false});
 }
 
-void drawItem(const MenuEntry& entry) {
-    if (entry.kind == EntryKind::Separator) {
+void drawItem(const ShownEntry& entry) {
+    if (entry.kind == MenuEntryKind::Separator) {
         ImGui::Separator();
         return;
     }
     const char* shortcut = entry.shortcut.empty() ? nullptr : entry.shortcut.c_str();
     if (ImGui::MenuItem(entry.label.c_str(), shortcut, entry.checked)) {
-        chosenItem = entry.number;
+        chosenItem = entry.item;
     }
 }
 
@@ -52,31 +48,23 @@ void drawItem(const MenuEntry& entry) {
 
 namespace platform {
 
-bool createMenu(int32_t number, WindowHandle handle) {
+bool createMenu(std::span<const MenuEntry> menu) {
     desktop::destroyMenu();
-    if (number != 1 || handle == nullptr || handle != windowHandle(1)) {
+    SDL_Window* window = desktop::gameWindow();
+    if (window == nullptr || !desktop::openMenuBar(window)) {
         return false;
     }
-    return desktop::openMenuBar(static_cast<SDL_Window*>(handle));
-}
-
-void addMenuTitle(const char* text) {
-    addEntry(EntryKind::Title, 0, text);
-}
-void addMenuItem(int32_t number, const char* text) {
-    addEntry(EntryKind::Item, number, text);
-}
-void addMenuSeparator() {
-    addEntry(EntryKind::Separator, 0, "");
-}
-
-void setMenuCheckMark(int32_t menu, int32_t item, int32_t on) {
-    if (menu != 1) {
-        return;
+    for (const MenuEntry& entry : menu) {
+        addEntry(entry);
     }
-    for (MenuEntry& entry : entries) {
-        if (entry.kind == EntryKind::Item && entry.number == item) {
-            entry.checked = on != 0;
+    desktop::stirMenuBar();
+    return true;
+}
+
+void setMenuCheckMark(int32_t item, bool on) {
+    for (ShownEntry& entry : entries) {
+        if (entry.kind == MenuEntryKind::Item && entry.item == item) {
+            entry.checked = on;
             desktop::stirMenuBar();
         }
     }
@@ -107,12 +95,12 @@ int32_t takeMenuChoice() {
 
 void layOutMenus() {
     size_t next = 0;
-    while (next < entries.size() && entries[next].kind != EntryKind::Title) {
+    while (next < entries.size() && entries[next].kind != MenuEntryKind::Title) {
         next++;
     }
     while (next < entries.size()) {
         const bool open = ImGui::BeginMenu(entries[next].label.c_str());
-        for (next++; next < entries.size() && entries[next].kind != EntryKind::Title; next++) {
+        for (next++; next < entries.size() && entries[next].kind != MenuEntryKind::Title; next++) {
             if (open) {
                 drawItem(entries[next]);
             }

@@ -10,6 +10,7 @@
 #include "desktop/stretch.h"
 #include "desktop/window_part.h"
 #include "platform/menu.h"
+#include "platform/picture.h"
 #include "platform/window.h"
 #if GLINTFALL_X_RENDER_PROBE
 #include "desktop/direct_rendering.h"
@@ -22,15 +23,12 @@
 
 namespace {
 
-using desktop::PictureHeight;
-using desktop::PictureWidth;
+using platform::PictureHeight;
+using platform::PictureWidth;
 
-// The picture's place in the window, as openScreenInWindow gave it.
-struct Placement {
-    platform::WindowHandle handle;
-    int32_t x, y, autoStretch, rightOffset, bottomOffset;
-};
-Placement placement{};
+// The window the screen was opened in: a window opened since has no screen
+// until it opens its own.
+SDL_Window* screenOpenedOn = nullptr;
 
 // The last picture staged, for drawing it again: a new window surface (SDL
 // makes one when the window's size changes) or an open drop-down over it
@@ -54,8 +52,8 @@ int32_t preparedWidth = 0, preparedHeight = 0;
 std::vector<uint32_t> stretched;
 
 SDL_Window* screenWindow() {
-    SDL_Window* window = static_cast<SDL_Window*>(platform::windowHandle(1));
-    return window != nullptr && window == placement.handle ? window : nullptr;
+    SDL_Window* window = desktop::gameWindow();
+    return window != nullptr && window == screenOpenedOn ? window : nullptr;
 }
 
 void clearStaged() {
@@ -64,14 +62,10 @@ void clearStaged() {
     staged = nullptr;
 }
 
-// Below the menu bar, over the rest of the client area when stretching.
+// The client area below the menu bar.
 SDL_Rect pictureArea(const SDL_Surface* surface) {
     const int top = desktop::menuBarShown() ? platform::menuBarHeight() : 0;
-    if (placement.autoStretch != 0) {
-        return {0, top, surface->w - placement.rightOffset,
-                surface->h - top - placement.bottomOffset};
-    }
-    return {placement.x, top + placement.y, PictureWidth, PictureHeight};
+    return {0, top, surface->w, surface->h - top};
 }
 
 // The menu bar paints its own rows; only a picture that leaves some of the
@@ -141,10 +135,9 @@ bool stillPutOn(SDL_Window* window, const SDL_Surface* surface) {
 
 namespace platform {
 
-void openScreenInWindow(WindowHandle handle, int32_t x, int32_t y, int32_t, int32_t,
-                        int32_t autoStretch, int32_t rightOffset, int32_t bottomOffset) {
+void openScreen() {
     desktop::releaseScreen();
-    placement = {handle, x, y, autoStretch, rightOffset, bottomOffset};
+    screenOpenedOn = desktop::gameWindow();
     SDL_Window* window = screenWindow();
     if (window == nullptr) {
         return;
@@ -179,7 +172,7 @@ void stageScreen(const uint32_t* picture) {
 }
 
 void flipScreen() {
-    if (windowHeld() != 0) {
+    if (windowHeld()) {
         desktop::takeHeldEvents();
     }
     SDL_Window* window = screenWindow();
@@ -206,7 +199,7 @@ void flipScreen() {
 namespace desktop {
 
 void releaseScreen() {
-    placement = {};
+    screenOpenedOn = nullptr;
     putOn = {};
     pictureSpoiled = false;
     clearStaged();

@@ -139,8 +139,10 @@ void releaseSound() {
     deviceOpen = false;
 }
 
+#if GLINTFALL_TEST_HOOKS
 int32_t playingVoices() {
     return deviceOpen ? mix->playing(-1) : 0;
 }
+#endif
 
 } // namespace desktop

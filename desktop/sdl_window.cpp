@@ -7,10 +7,9 @@
 #include "desktop/menu_bar.h"
 #include "desktop/window_part.h"
 #include "platform/menu.h"
+#include "platform/picture.h"
 
 namespace {
-
-using platform::KeepPosition;
 
 SDL_Window* window = nullptr;
 bool showPending = false;
@@ -39,10 +38,6 @@ void applyIcon() {
     }
 }
 
-int placement(int32_t coordinate) {
-    return coordinate == KeepPosition ? int(SDL_WINDOWPOS_CENTERED) : int(coordinate);
-}
-
 } // namespace
 
 namespace platform {
@@ -61,15 +56,13 @@ void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
 // gets a menu bar next, drawn inside the window: it is made with the bar's
 // rows already, so that the resize which follows the menu finds it at its
 // size. SDL on X11 waits about 10 ms for the window manager at each resize.
-void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_t innerHeight,
-                const char* title, int32_t style) {
-    if (number != 1) {
-        return;
-    }
+void openWindow(const char* title, WindowStyle style) {
     closeWindow();
-    const Uint32 flags = SDL_WINDOW_HIDDEN | (style == StyleBorderless ? SDL_WINDOW_BORDERLESS : 0);
-    const int height = innerHeight + (style == StyleWindowed ? menuBarHeight() : 0);
-    window = SDL_CreateWindow(title, placement(x), placement(y), innerWidth, height, flags);
+    const bool windowed = style == WindowStyle::Windowed;
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (windowed ? 0 : SDL_WINDOW_BORDERLESS);
+    const int height = PictureHeight + (windowed ? menuBarHeight() : 0);
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PictureWidth,
+                              height, flags);
     if (window == nullptr) {
         return;
     }
@@ -77,15 +70,10 @@ void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_
     showPending = true;
 }
 
-WindowHandle windowHandle(int32_t number) {
-    return number == 1 ? window : nullptr;
-}
-
-// Positions are those of the outer frame, sizes those of the client area;
-// SDL places windows by their client area. A size that is already right is
-// not set again: SDL would make the window's surface anew.
-void resizeWindow(int32_t number, int32_t x, int32_t y, int32_t width, int32_t height) {
-    if (number != 1 || window == nullptr) {
+// Sizes are those of the client area. A size that is already right is not
+// set again: SDL would make the window's surface anew.
+void resizeWindow(int32_t width, int32_t height) {
+    if (window == nullptr) {
         return;
     }
     int currentWidth = 0, currentHeight = 0;
@@ -93,26 +81,33 @@ void resizeWindow(int32_t number, int32_t x, int32_t y, int32_t width, int32_t h
     if (currentWidth != width || currentHeight != height) {
         SDL_SetWindowSize(window, width, height);
     }
-    if (x == KeepPosition && y == KeepPosition) {
+}
+
+// The position is the outer frame's; SDL places windows by their client
+// area.
+void placeWindow(int32_t x, int32_t y, int32_t width, int32_t height) {
+    resizeWindow(width, height);
+    if (window == nullptr) {
         return;
     }
     int top = 0, left = 0;
     SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
-    int clientX = 0, clientY = 0;
-    SDL_GetWindowPosition(window, &clientX, &clientY);
-    SDL_SetWindowPosition(window, x == KeepPosition ? clientX : x + left,
-                          y == KeepPosition ? clientY : y + top);
+    SDL_SetWindowPosition(window, x + left, y + top);
 }
 
-void setWindowTopmost(int32_t number, int32_t on) {
-    if (number == 1 && window != nullptr) {
-        SDL_SetWindowAlwaysOnTop(window, on != 0 ? SDL_TRUE : SDL_FALSE);
+void setWindowTopmost(bool on) {
+    if (window != nullptr) {
+        SDL_SetWindowAlwaysOnTop(window, on ? SDL_TRUE : SDL_FALSE);
     }
 }
 
 } // namespace platform
 
 namespace desktop {
+
+SDL_Window* gameWindow() {
+    return window;
+}
 
 bool showWindowWhenReady() {
     if (!showPending || window == nullptr) {

@@ -17,7 +17,7 @@ bool isCloseRequest(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         return true;
     }
-    SDL_Window* window = static_cast<SDL_Window*>(platform::windowHandle(1));
+    SDL_Window* window = desktop::gameWindow();
     return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
            window != nullptr && event.window.windowID == SDL_GetWindowID(window);
 }
@@ -46,23 +46,23 @@ namespace platform {
 // Mouse and window happenings go to the menu bar all at once, so that it
 // follows the mouse without lagging; the game hears of at most one menu
 // choice or close request per call, the rest wait for later calls.
-int32_t pollWindowEvent() {
+WindowEvent pollWindowEvent() {
     const int32_t chosen = desktop::takeMenuChoice();
     if (chosen != 0) {
         lastMenuItem = chosen;
-        return EventMenu;
+        return WindowEvent::Menu;
     }
     if (closeRequested) {
         closeRequested = false;
-        return EventClose;
+        return WindowEvent::Close;
     }
-    int32_t code = EventNone;
+    WindowEvent taken = WindowEvent::None;
     SDL_Event event;
-    while (code != EventClose && SDL_PollEvent(&event) == 1) {
+    while (taken != WindowEvent::Close && SDL_PollEvent(&event) == 1) {
         desktop::feedMenuBar(event);
-        code = isCloseRequest(event) ? EventClose : EventOther;
+        taken = isCloseRequest(event) ? WindowEvent::Close : WindowEvent::Other;
     }
-    return code;
+    return taken;
 }
 
 int32_t eventMenuItem() {
@@ -72,8 +72,8 @@ int32_t eventMenuItem() {
 // As under a system's modal menu loop, the game stands still while a
 // drop-down is open; a close request ends the hold, so that the game hears
 // of it.
-int32_t windowHeld() {
-    return desktop::menuDropDownOpen() && !closeRequested ? 1 : 0;
+bool windowHeld() {
+    return desktop::menuDropDownOpen() && !closeRequested;
 }
 
 } // namespace platform

@@ -9,7 +9,10 @@ namespace desktop {
 // Every sound freed and the sound device closed; initSound may follow.
 void releaseSound();
 
-// The number of sounds audible now; 0 without a sound device.
+#if GLINTFALL_TEST_HOOKS
+// The number of sounds audible now; 0 without a sound device. Only for the
+// tests: a game built for players lacks it.
 int32_t playingVoices();
+#endif
 
 } // namespace desktop

@@ -1,4 +1,4 @@
-// The 640 x 480 picture stretched over the whole desktop: every picture pixel
+// The picture stretched over the whole desktop: every picture pixel
 // first becomes the largest whole number of pixels that fits both axes, and
 // only the rest of the way to the desktop is smoothed, each axis on its own.
 // Pixels are 0x00RRGGBB, row after row.
@@ -6,10 +6,12 @@
 
 #include <cstdint>
 
+#include "platform/picture.h"
+
 namespace desktop {
 
-constexpr int32_t PictureWidth = 640;
-constexpr int32_t PictureHeight = 480;
+using platform::PictureHeight;
+using platform::PictureWidth;
 
 // Works out, once per desktop size, which picture pixels every desktop
 // column and row reads and how they are mixed.

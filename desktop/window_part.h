@@ -1,7 +1,12 @@
 // What the other parts of the desktop backend ask of the window part.
 #pragma once
 
+struct SDL_Window;
+
 namespace desktop {
+
+// The game's window; null while none is open.
+SDL_Window* gameWindow();
 
 // Window 1 is made hidden and shown by the first flip after it was opened,
 // with its first picture; true when this call showed it.

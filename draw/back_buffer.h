@@ -1,14 +1,16 @@
-// The 640 x 480 picture every frame is composed on: plain memory, one 32-bit
+// The picture every frame is composed on: plain memory, one 32-bit
 // pixel 0x00RRGGBB per point, row by row. Whoever shows it on a display
 // reads it from here.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/picture.h"
+
 namespace draw {
 
-constexpr int32_t ScreenWidth = 640;
-constexpr int32_t ScreenHeight = 480;
+constexpr int32_t ScreenWidth = platform::PictureWidth;
+constexpr int32_t ScreenHeight = platform::PictureHeight;
 
 constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) {
     return (r << 16) | (g << 8) | b;

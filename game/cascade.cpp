@@ -12,15 +12,15 @@ constexpr int32_t ClearDelayStep = 15;
 constexpr int32_t LastExplosionDelay = 10;
 constexpr int32_t ExplosionDelayStep = 2;
 
-void slideStep() {
-    busy = 0;
+bool slideStep() {
+    bool sliding = false;
     for (int32_t col = 1; col < WellColumns; ++col) {
         for (int32_t row = 0; row < WellRows - 1; ++row) {
             int32_t v = WellGrid[col][row];
             int32_t tc = col - 1;
             int32_t tr = row + 1;
             if (v > 0 && (WellGrid[tc][tr] == 0 || SlideOffsets[tc][tr] > 0)) {
-                busy = 1;
+                sliding = true;
                 SlideOffsets[col][row] += SlideSpeed;
                 if (SlideOffsets[col][row] > CellSize) {
                     WellGrid[tc][tr] = v;
@@ -31,6 +31,7 @@ void slideStep() {
             }
         }
     }
+    return sliding;
 }
 
 static void markRun(int32_t col, int32_t row, int32_t dc, int32_t dr) {
@@ -75,11 +76,9 @@ static void burstMarkedGem(int32_t col, int32_t row, int32_t delay) {
     spawnParticle(col, row, WellGrid[col][row], delay);
     WellGrid[col][row] = Empty;
     MatchMarks[col][row] = 0;
-    busy = 1;
 }
 
-void clearMarked() {
-    busy = 0;
+bool clearMarked() {
     int32_t n = 0;
     int32_t d = FirstClearDelay;
     for (int32_t row = 0; row < WellRows; ++row) {
@@ -93,25 +92,26 @@ void clearMarked() {
         }
     }
     clearPoints = pointsForCount(n);
+    return n > 0;
 }
 
-void collapseStep() {
-    busy = 0;
+bool collapseStep() {
+    bool fell = false;
     for (int32_t lower = WellRows - 1; lower >= 1; --lower) {
         int32_t upper = lower - 1;
         for (int32_t col = 0; col < WellColumns; ++col) {
             if (WellGrid[col][lower] == 0 && WellGrid[col][upper] > 0) {
                 WellGrid[col][lower] = WellGrid[col][upper];
                 WellGrid[col][upper] = Empty;
-                busy = 1;
+                fell = true;
                 SoundCue = CueImpact;
             }
         }
     }
+    return fell;
 }
 
 void explodeMarked() {
-    busy = 0;
     int32_t d = LastExplosionDelay;
     for (int32_t row = 0; row < WellRows; ++row) {
         for (int32_t col = 0; col < WellColumns; ++col) {
@@ -141,8 +141,7 @@ void countUpScore() {
 }
 
 void slidingStep() {
-    slideStep();
-    if (busy == 0) {
+    if (!slideStep()) {
         GamePhase = Matching;
     }
 }
@@ -155,15 +154,12 @@ void matchingStep() {
 
 void clearingStep() {
     chainCount += 1;
-    clearMarked();
-    GamePhase = busy == 1 ? Exploding : NextTurn;
+    GamePhase = clearMarked() ? Exploding : NextTurn;
 }
 
+// While paused the particles wait, and so does the phase.
 void explodingStep() {
-    if (paused == 0) {
-        updateParticles();
-    }
-    if (busy == 0) {
+    if (paused == 0 && !updateParticles()) {
         GamePhase = Collapsing;
     }
 }
@@ -171,10 +167,13 @@ void explodingStep() {
 void collapsingStep() {
     pendingScore += clearPoints * chainCount;
     clearPoints = 0;
+    // The frame's last pass decides: the well has settled when it moved
+    // nothing.
+    bool fell = false;
     for (int32_t pass = 0; pass < CollapsePassesPerFrame; ++pass) {
-        collapseStep();
+        fell = collapseStep();
     }
-    if (busy == 0) {
+    if (!fell) {
         GamePhase = Sliding;
     }
 }
@@ -182,8 +181,7 @@ void collapsingStep() {
 void gameOverStep() {
     emptyBothBlocks();
     explodeMarked();
-    updateParticles();
-    if (busy == 0) {
+    if (!updateParticles()) {
         GamePhase = GameOverEnd;
     }
 }

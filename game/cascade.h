@@ -6,11 +6,14 @@
 
 namespace game {
 
-void slideStep();
+// True while some gem is still sliding.
+bool slideStep();
 void markVerticalRuns();
 void markHorizontalRuns();
-void clearMarked();
-void collapseStep();
+// True when some gem was cleared.
+bool clearMarked();
+// True when some gem fell a row.
+bool collapseStep();
 void explodeMarked();
 void countUpScore();
 

@@ -5,8 +5,6 @@
 
 namespace game {
 
-ParticleListRecord ParticleList;
-
 constexpr float Gravity = 0.35f;
 constexpr float LeftBound = -64.0f;
 constexpr float RightBound = 672.0f;
@@ -18,8 +16,8 @@ void spawnParticle(int32_t col, int32_t row, int32_t colour, int32_t delay) {
         return; // cannot happen: a well holds no more gems than this
     }
     Particle& p = ParticleList.items[ParticleList.count++];
-    p.x = static_cast<float>(col * CellSize + wellOriginX);
-    p.y = static_cast<float>(row * CellSize + wellOriginY);
+    p.x = static_cast<float>(col * CellSize + WellOriginX);
+    p.y = static_cast<float>(row * CellSize + WellOriginY);
     p.vx = static_cast<float>(random(8) - 4) / 3.0f;
     p.vy = -6.0f;
     p.colour = static_cast<float>(colour);
@@ -43,18 +41,18 @@ static void advance(Particle& p) {
     p.y = p.y + p.vy;
 }
 
-void updateParticles() {
-    busy = 0;
+bool updateParticles() {
+    const bool alive = ParticleList.count > 0;
     int32_t kept = 0;
     for (int32_t i = 0; i < ParticleList.count; ++i) {
         Particle p = ParticleList.items[i];
-        busy = 1;
         advance(p);
         if (!outOfBounds(p)) {
             ParticleList.items[kept++] = p;
         }
     }
     ParticleList.count = kept;
+    return alive;
 }
 
 void clearParticles() {

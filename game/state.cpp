@@ -8,40 +8,7 @@
 
 namespace game {
 
-// Every record is declared once, here, with the value it has when the program
-// starts: an empty well on its floor, the title phase, level 1, sound on.
-static_assert(WellColumns == 12 && WellRows == 12, "one column below per well column");
-#define EMPTY_COLUMN                                                                               \
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Floor }
-int32_t WellGrid[WellColumns][WellRows + 1] = {
-    EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN,
-    EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN,
-};
-#undef EMPTY_COLUMN
-int32_t MatchMarks[WellColumns][WellRows] = {};
-int32_t SlideOffsets[WellColumns][WellRows] = {};
-
-FallingBlockRecord FallingBlock = {Empty, Empty, Empty, Empty, previewX, 0, previewY, 0.0f};
-NextBlockRecord NextBlock = {Empty, Empty, Empty, Empty};
-ControlLatchRecord ControlLatches = {KeyUp, KeyUp, KeyUp, KeyUp, KeyUp, KeyUp, KeyUp};
-
-int32_t GamePhase = Title;
-int32_t SoundCue = CueNone;
-
-int32_t score = 0;
-int32_t pendingScore = 0;
-int32_t hiScore = 0;
-int32_t gemsCleared = 0;
-int32_t level = 1;
-int32_t levelProgress = 0;
-int32_t chainCount = 0;
-int32_t clearPoints = 0;
-int32_t lockTimer = 0;
-int32_t busy = 0;
-int32_t rotationFrames = 0;
-int32_t rotationColumn = 0;
-int32_t paused = 0;
-int32_t soundOn = 1;
+State state;
 
 static void emptyWell() {
     for (int32_t col = 0; col < WellColumns; ++col) {
@@ -78,10 +45,10 @@ void newGameReset() {
 }
 
 void resetBlockPosition() {
-    FallingBlock.x = previewX;
-    FallingBlock.targetX = entryX;
-    FallingBlock.y = previewY;
-    FallingBlock.fallPosition = -32.0f;
+    FallingBlock.x = PreviewBlockX;
+    FallingBlock.targetX = EntryX;
+    FallingBlock.y = PreviewBlockY;
+    FallingBlock.fallPosition = static_cast<float>(EntryY);
 }
 
 void emptyFallingBlock() {
@@ -108,10 +75,10 @@ void clearPlayLatchesWhilePaused() {
 }
 
 void rollNextBlock() {
-    NextBlock.topLeft = random(colourRange) + 1;
-    NextBlock.topRight = random(colourRange) + 1;
-    NextBlock.bottomRight = random(colourRange) + 1;
-    NextBlock.bottomLeft = random(colourRange) + 1;
+    NextBlock.topLeft = random(ColourRange) + 1;
+    NextBlock.topRight = random(ColourRange) + 1;
+    NextBlock.bottomRight = random(ColourRange) + 1;
+    NextBlock.bottomLeft = random(ColourRange) + 1;
 }
 
 void promoteNextBlock() {

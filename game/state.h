@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/particles.h"
+
 namespace game {
 
 // Geometry of the 640 x 480 picture and the well.
@@ -11,13 +13,15 @@ constexpr int32_t WellColumns = 12;
 constexpr int32_t WellRows = 12;
 constexpr int32_t FloorRow = 12;
 constexpr int32_t CellSize = 32;
-constexpr int32_t wellOriginX = 29;
-constexpr int32_t wellOriginY = 68;
-constexpr int32_t entryX = 160;
-constexpr int32_t entryY = -32;
-constexpr int32_t previewX = 471;
-constexpr int32_t previewY = 67;
-constexpr int32_t colourRange = 3;
+constexpr int32_t WellOriginX = 29;
+constexpr int32_t WellOriginY = 68;
+// Where a block enters the well: columns 5 and 6, one row above it.
+constexpr int32_t EntryX = 160;
+constexpr int32_t EntryY = -32;
+// Where a block starts, over the preview box, in well coordinates.
+constexpr int32_t PreviewBlockX = 471;
+constexpr int32_t PreviewBlockY = 67;
+constexpr int32_t ColourRange = 3;
 
 // Cell values.
 constexpr int32_t Empty = 0;
@@ -52,59 +56,107 @@ constexpr int32_t KeyPressed = 1;
 constexpr int32_t KeyHeld = 2;
 
 struct FallingBlockRecord {
-    int32_t topLeft;
-    int32_t topRight;
-    int32_t bottomRight;
-    int32_t bottomLeft;
-    int32_t x;
-    int32_t targetX;
-    int32_t y;
-    float fallPosition;
+    int32_t topLeft = Empty;
+    int32_t topRight = Empty;
+    int32_t bottomRight = Empty;
+    int32_t bottomLeft = Empty;
+    int32_t x = PreviewBlockX;
+    int32_t targetX = 0;
+    int32_t y = PreviewBlockY;
+    float fallPosition = 0.0f;
+
+    bool operator==(const FallingBlockRecord&) const = default;
 };
 
 struct NextBlockRecord {
-    int32_t topLeft;
-    int32_t topRight;
-    int32_t bottomRight;
-    int32_t bottomLeft;
+    int32_t topLeft = Empty;
+    int32_t topRight = Empty;
+    int32_t bottomRight = Empty;
+    int32_t bottomLeft = Empty;
+
+    bool operator==(const NextBlockRecord&) const = default;
 };
 
 struct ControlLatchRecord {
-    int32_t moveLeft;
-    int32_t moveRight;
-    int32_t drop;
-    int32_t rotateCcw;
-    int32_t rotateCw;
-    int32_t start;
-    int32_t pause;
+    int32_t moveLeft = KeyUp;
+    int32_t moveRight = KeyUp;
+    int32_t drop = KeyUp;
+    int32_t rotateCcw = KeyUp;
+    int32_t rotateCw = KeyUp;
+    int32_t start = KeyUp;
+    int32_t pause = KeyUp;
+
+    bool operator==(const ControlLatchRecord&) const = default;
 };
 
-// First index column, second index row; row 12 of WellGrid is the floor.
-extern int32_t WellGrid[WellColumns][WellRows + 1];
-extern int32_t MatchMarks[WellColumns][WellRows];
-extern int32_t SlideOffsets[WellColumns][WellRows];
+static_assert(WellColumns == 12 && WellRows == 12, "one empty column per well column");
+#define EMPTY_COLUMN                                                                               \
+    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Floor }
 
-extern FallingBlockRecord FallingBlock;
-extern NextBlockRecord NextBlock;
-extern ControlLatchRecord ControlLatches;
+// Every record of the rules, each declared here once with the value it has
+// when the program starts: an empty well on its floor, the title phase,
+// level 1, sound on. A fresh State is a fresh start, so giving the records
+// their start values is one assignment that cannot miss one.
+struct State {
+    // First index column, second index row; row 12 of WellGrid is the floor.
+    int32_t WellGrid[WellColumns][WellRows + 1] = {
+        EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN,
+        EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN, EMPTY_COLUMN,
+    };
+    int32_t MatchMarks[WellColumns][WellRows] = {};
+    int32_t SlideOffsets[WellColumns][WellRows] = {};
 
-extern int32_t GamePhase;
-extern int32_t SoundCue;
+    FallingBlockRecord FallingBlock;
+    NextBlockRecord NextBlock;
+    ControlLatchRecord ControlLatches;
+    ParticleListRecord ParticleList;
 
-extern int32_t score;
-extern int32_t pendingScore;
-extern int32_t hiScore;
-extern int32_t gemsCleared;
-extern int32_t level;
-extern int32_t levelProgress;
-extern int32_t chainCount;
-extern int32_t clearPoints;
-extern int32_t lockTimer;
-extern int32_t busy;
-extern int32_t rotationFrames;
-extern int32_t rotationColumn;
-extern int32_t paused;
-extern int32_t soundOn;
+    int32_t GamePhase = Title;
+    int32_t SoundCue = CueNone;
+
+    int32_t score = 0;
+    int32_t pendingScore = 0;
+    int32_t hiScore = 0;
+    int32_t gemsCleared = 0;
+    int32_t level = 1;
+    int32_t levelProgress = 0;
+    int32_t chainCount = 0;
+    int32_t clearPoints = 0;
+    int32_t lockTimer = 0;
+    int32_t rotationFrames = 0;
+    int32_t rotationColumn = 0;
+    int32_t paused = 0;
+    int32_t soundOn = 1;
+
+    bool operator==(const State&) const = default;
+};
+#undef EMPTY_COLUMN
+
+extern State state;
+
+// Each record by its own name, as the rules, the drawing and the shell use it.
+inline int32_t (&WellGrid)[WellColumns][WellRows + 1] = state.WellGrid;
+inline int32_t (&MatchMarks)[WellColumns][WellRows] = state.MatchMarks;
+inline int32_t (&SlideOffsets)[WellColumns][WellRows] = state.SlideOffsets;
+inline FallingBlockRecord& FallingBlock = state.FallingBlock;
+inline NextBlockRecord& NextBlock = state.NextBlock;
+inline ControlLatchRecord& ControlLatches = state.ControlLatches;
+inline ParticleListRecord& ParticleList = state.ParticleList;
+inline int32_t& GamePhase = state.GamePhase;
+inline int32_t& SoundCue = state.SoundCue;
+inline int32_t& score = state.score;
+inline int32_t& pendingScore = state.pendingScore;
+inline int32_t& hiScore = state.hiScore;
+inline int32_t& gemsCleared = state.gemsCleared;
+inline int32_t& level = state.level;
+inline int32_t& levelProgress = state.levelProgress;
+inline int32_t& chainCount = state.chainCount;
+inline int32_t& clearPoints = state.clearPoints;
+inline int32_t& lockTimer = state.lockTimer;
+inline int32_t& rotationFrames = state.rotationFrames;
+inline int32_t& rotationColumn = state.rotationColumn;
+inline int32_t& paused = state.paused;
+inline int32_t& soundOn = state.soundOn;
 
 void newGameReset();
 void resetBlockPosition();

@@ -8,6 +8,12 @@
 namespace game {
 
 constexpr int32_t LockDelayFrames = 60;
+// Every eighth block raises the level: each completed turn adds its share of
+// the progress, and the eighth passes the limit.
+constexpr int32_t BlocksPerLevel = 8;
+constexpr int32_t ProgressPerBlock = 4;
+constexpr int32_t ProgressLimit = 30;
+static_assert(ProgressLimit / ProgressPerBlock + 1 == BlocksPerLevel);
 constexpr int32_t DropSpeed = 16;
 constexpr int32_t ApproachSpeed = 4;
 constexpr int32_t LowestTop = 320;  // a block's top edge when it stands on the floor
@@ -53,19 +59,19 @@ static void markWholeWell() {
 
 static void enteringStep() {
     FallingBlockRecord& b = FallingBlock;
-    if (b.x > entryX) {
+    if (b.x > EntryX) {
         b.x -= 12;
     }
-    if (b.y > entryY) {
+    if (b.y > EntryY) {
         b.y -= 4;
     }
-    if (b.x < entryX) {
+    if (b.x < EntryX) {
         b.x += 1;
     }
-    if (b.y < entryY) {
+    if (b.y < EntryY) {
         b.y += 1;
     }
-    if (b.x == entryX && b.y == entryY) {
+    if (b.x == EntryX && b.y == EntryY) {
         GamePhase = Falling;
         if (entryCellsOccupied()) {
             GamePhase = GameOver;
@@ -123,8 +129,7 @@ static void fall() {
         b.x -= ApproachSpeed;
     }
     if (b.y >= 0) {
-        landingTest();
-        if (busy == 1) {
+        if (landingTest()) {
             land();
         }
     }
@@ -180,17 +185,14 @@ static bool incomingColumnBlocks(int32_t top) {
            (b.topRight > 0 && cell(col, top + 1) > 0);
 }
 
-void landingTest() {
+bool landingTest() {
     const FallingBlockRecord& b = FallingBlock;
     int32_t left = b.x / CellSize;
     int32_t top = b.y / CellSize;
-    busy = 0;
-    if ((b.bottomRight > 0 && cell(left + 1, top + 2) > 0) ||
-        (b.bottomLeft > 0 && cell(left, top + 2) > 0) ||
-        (b.topRight > 0 && cell(left + 1, top + 1) > 0) ||
-        (b.topLeft > 0 && cell(left, top + 1) > 0) || incomingColumnBlocks(top)) {
-        busy = 1;
-    }
+    return (b.bottomRight > 0 && cell(left + 1, top + 2) > 0) ||
+           (b.bottomLeft > 0 && cell(left, top + 2) > 0) ||
+           (b.topRight > 0 && cell(left + 1, top + 1) > 0) ||
+           (b.topLeft > 0 && cell(left, top + 1) > 0) || incomingColumnBlocks(top);
 }
 
 static void lockDelayStep() {
@@ -241,8 +243,8 @@ static void droppingStep() {
 }
 
 static void nextTurnStep() {
-    levelProgress += 4;
-    if (levelProgress > 30) {
+    levelProgress += ProgressPerBlock;
+    if (levelProgress > ProgressLimit) {
         level += 1;
         levelProgress = 0;
     }

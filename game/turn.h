@@ -6,7 +6,8 @@ namespace game {
 
 void turnStep();
 void rotateBlock();
-void landingTest();
+// True when the block stands on a gem or the floor.
+bool landingTest();
 void lockStep();
 
 } // namespace game

@@ -1,4 +1,4 @@
-// The attached desktops, the primary one first.
+// The primary desktop, the one the game's window lives on.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 namespace platform {
 
 void examineDesktops();
-int32_t desktopWidth(int32_t desktop);
-int32_t desktopHeight(int32_t desktop);
+int32_t desktopWidth();
+int32_t desktopHeight();
 
 } // namespace platform

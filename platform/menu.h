@@ -2,16 +2,26 @@
 #pragma once
 
 #include <cstdint>
-
-#include "platform/window.h"
+#include <span>
 
 namespace platform {
 
-bool createMenu(int32_t number, WindowHandle handle);
-void addMenuTitle(const char* text);
-void addMenuItem(int32_t number, const char* text);
-void addMenuSeparator();
-void setMenuCheckMark(int32_t menu, int32_t item, int32_t on);
+enum class MenuEntryKind : int32_t { Title, Item, Separator };
+
+// One entry of the bar, in order: a title holds the entries up to the next
+// title. The shortcut is display text only, shown in its own column; it
+// defines no key. Items are told apart by their number.
+struct MenuEntry {
+    MenuEntryKind kind;
+    int32_t item;
+    const char* label;
+    const char* shortcut;
+};
+
+// The bar of the window open now, with these entries, none checked; false
+// when there is no window or no bar can be made.
+bool createMenu(std::span<const MenuEntry> entries);
+void setMenuCheckMark(int32_t item, bool on);
 int32_t menuBarHeight();
 
 } // namespace platform

@@ -9,7 +9,7 @@
 
 namespace present {
 
-float skyScroll = 0.0f;
+Composition composition;
 
 namespace {
 
@@ -20,10 +20,12 @@ constexpr int32_t SkyY = 69;
 
 // The four slots of a block, top-left, top-right, bottom-right, bottom-left,
 // from its top-left corner: the falling block's and the preview's alike.
-constexpr int32_t slotX[4] = {0, 32, 32, 0};
-constexpr int32_t slotY[4] = {0, 0, 32, 32};
-constexpr int32_t PreviewX = 500;
-constexpr int32_t PreviewY = 135;
+using game::CellSize;
+constexpr int32_t SlotX[4] = {0, CellSize, CellSize, 0};
+constexpr int32_t SlotY[4] = {0, 0, CellSize, CellSize};
+// The preview box on the picture, where the next block is shown.
+constexpr int32_t PreviewBoxX = 500;
+constexpr int32_t PreviewBoxY = 135;
 
 // The clouds drift right; a band copy that has moved a whole band width on
 // stands where the other one started, so the scroll starts over.
@@ -40,8 +42,8 @@ void drawSky() {
 
 void drawWellCell(int32_t sprite, int32_t c, int32_t r) {
     const int32_t s = game::SlideOffsets[c][r];
-    draw::drawSpriteKeyed(sprite, game::wellOriginX + 32 * c - s,
-                          game::wellOriginY + 32 * r + s / 4);
+    draw::drawSpriteKeyed(sprite, game::WellOriginX + CellSize * c - s,
+                          game::WellOriginY + CellSize * r + s / 4);
 }
 
 // Rows top to bottom, each left to right: a gem covers the edges of the gems
@@ -66,20 +68,20 @@ void drawWellGrey() {
 
 void drawPreviewSlots(const int32_t (&sprite)[4]) {
     for (int32_t i = 0; i < 4; i++) {
-        draw::drawSpriteKeyed(sprite[i], PreviewX + slotX[i], PreviewY + slotY[i]);
+        draw::drawSpriteKeyed(sprite[i], PreviewBoxX + SlotX[i], PreviewBoxY + SlotY[i]);
     }
 }
 
 // Each gem is displaced toward the slot its colour came from and comes home
 // as the rotation counts down.
 void drawBlockGems(const int32_t (&sprite)[4]) {
-    const int32_t x = game::wellOriginX + game::FallingBlock.x;
-    const int32_t y = game::wellOriginY + game::FallingBlock.y;
+    const int32_t x = game::WellOriginX + game::FallingBlock.x;
+    const int32_t y = game::WellOriginY + game::FallingBlock.y;
     const int32_t f = game::rotationFrames;
     for (int32_t i = 0; i < 4; i++) {
         const int32_t k = game::rotationColumn + 2 * i;
-        draw::drawSpriteKeyed(sprite[i], x + slotX[i] + RotationOffsetTable[f][k],
-                              y + slotY[i] + RotationOffsetTable[f][k + 1]);
+        draw::drawSpriteKeyed(sprite[i], x + SlotX[i] + RotationOffsetTable[f][k],
+                              y + SlotY[i] + RotationOffsetTable[f][k + 1]);
     }
 }
 
@@ -122,13 +124,13 @@ void drawPanelNumbers() {
 // The markers follow the column the block is moving to, not where it is.
 void drawLandingMarkers() {
     computeLandingMarkers();
-    const int32_t x = game::FallingBlock.targetX + game::wellOriginX;
-    const int32_t upperY = game::wellOriginY;
-    const int32_t lowerY = game::wellOriginY + 32;
+    const int32_t x = game::FallingBlock.targetX + game::WellOriginX;
+    const int32_t upperY = game::WellOriginY;
+    const int32_t lowerY = game::WellOriginY + CellSize;
     draw::drawSpriteKeyed(SpriteLandingMarker, x, markerYLeft + upperY);
-    draw::drawSpriteKeyed(SpriteLandingMarker, x + 32, markerYRight + upperY);
+    draw::drawSpriteKeyed(SpriteLandingMarker, x + CellSize, markerYRight + upperY);
     draw::drawSpriteKeyed(SpriteLandingMarker, x, markerYLeft + lowerY);
-    draw::drawSpriteKeyed(SpriteLandingMarker, x + 32, markerYRight + lowerY);
+    draw::drawSpriteKeyed(SpriteLandingMarker, x + CellSize, markerYRight + lowerY);
 }
 
 } // namespace

@@ -6,9 +6,21 @@
 
 namespace present {
 
-extern float skyScroll;
-extern int32_t markerYLeft;
-extern int32_t markerYRight;
+// The records that composition owns, each declared once with its start
+// value: the sky's scroll and the landing markers of the frame.
+struct Composition {
+    float skyScroll = 0.0f;
+    int32_t markerYLeft = 0;
+    int32_t markerYRight = 0;
+
+    bool operator==(const Composition&) const = default;
+};
+
+extern Composition composition;
+
+inline float& skyScroll = composition.skyScroll;
+inline int32_t& markerYLeft = composition.markerYLeft;
+inline int32_t& markerYRight = composition.markerYRight;
 // T(frame 0..8, column 0..15) of the quarter-turn animation.
 extern int32_t RotationOffsetTable[9][16];
 

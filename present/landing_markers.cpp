@@ -5,9 +5,6 @@
 
 namespace present {
 
-int32_t markerYLeft;
-int32_t markerYRight;
-
 namespace {
 
 // In a settled well a column's empty cells are all above its gems, so the
@@ -19,7 +16,7 @@ int32_t markerY(int32_t column) {
             emptyRows++;
         }
     }
-    return 32 * emptyRows - 64;
+    return game::CellSize * (emptyRows - 2);
 }
 
 } // namespace

@@ -11,11 +11,11 @@ namespace {
 
 // Every threshold a value exceeds moves its first digit half a glyph left,
 // which keeps numbers of up to eight digits centred under the panel labels.
-constexpr int32_t digitThresholds[7] = {9, 99, 999, 9999, 99999, 999999, 9999999};
+constexpr int32_t DigitThresholds[7] = {9, 99, 999, 9999, 99999, 999999, 9999999};
 
 int32_t firstDigitX(int32_t x, int32_t value) {
     int32_t first = x + 80;
-    for (int32_t threshold : digitThresholds) {
+    for (int32_t threshold : DigitThresholds) {
         if (value > threshold) {
             first -= 16;
         }

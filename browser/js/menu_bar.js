@@ -75,13 +75,12 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // The text after a tab goes into the shortcut column.
-    addEntry: (number, text, separator) => {
+    // The shortcut goes into a column of its own.
+    addEntry: (number, label, shortcut, separator) => {
       const m = GlintfallMenu;
       if (!m.bar || m.menus.length === 0) return;
       const menu = m.menus[m.menus.length - 1];
       const entry = document.createElement('div');
-      const [label, shortcut = ''] = text.split('\t');
       const cells = separator ? ['', '', ''] : ['', label, shortcut];
       ['check', 'label', 'shortcut'].forEach((name, i) => {
         const cell = document.createElement('span');
@@ -214,13 +213,13 @@ mergeInto(LibraryManager.library, {
   },
 
   glintfall_addMenuItem__deps: ['$GlintfallMenu'],
-  glintfall_addMenuItem: function(number, text) {
-    GlintfallMenu.addEntry(number, UTF8ToString(text), false);
+  glintfall_addMenuItem: function(number, label, shortcut) {
+    GlintfallMenu.addEntry(number, UTF8ToString(label), UTF8ToString(shortcut), false);
   },
 
   glintfall_addMenuSeparator__deps: ['$GlintfallMenu'],
   glintfall_addMenuSeparator: function() {
-    GlintfallMenu.addEntry(0, '', true);
+    GlintfallMenu.addEntry(0, '', '', true);
   },
 
   glintfall_setMenuCheckMark__deps: ['$GlintfallMenu'],

@@ -31,6 +31,8 @@ target_link_libraries(PkgConfig::IMGUI INTERFACE imgui)
 set(IMGUI_INCLUDE_DIRS ${imgui_dir})
 set(IMGUI_BACKENDS_DIR ${imgui_dir} CACHE PATH "Folder holding the ImGui SDL backends")
 
+# What players get: without the tests' own switches.
+set(GLINTFALL_TESTS OFF)
 foreach(dir assets game draw present platform app desktop)
     add_subdirectory(${dir})
 endforeach()

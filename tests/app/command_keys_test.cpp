@@ -3,6 +3,8 @@
 // released again.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <ostream>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "app/controls.h"
 #include "app/display.h"
 #include "app/menu.h"
+#include "app/shell_state.h"
 #include "game/particles.h"
 #include "game/state.h"
 #include "platform/window.h"
@@ -24,9 +27,10 @@ using namespace shell_test;
 
 struct CommandKey {
     const char* name;
-    int32_t first, second; // second -1 for a single key
-    void (*arm)();         // readies the state so that the command shows
-    int32_t (*observe)();  // changes in every frame in which the command acted
+    platform::ScanCode first;
+    std::optional<platform::ScanCode> second; // none for a single key
+    void (*arm)();                            // readies the state so that the command shows
+    int32_t (*observe)();                     // changes in every frame in which the command acted
 };
 
 void PrintTo(const CommandKey& c, std::ostream* os) {
@@ -54,7 +58,7 @@ const CommandKey commandKeys[] = {
     {"AltF", KeyLeftAlt, KeyF, nothingToArm, windowsOpened},
     {"AltB", KeyLeftAlt, KeyB, armLevel, levelSetting},
     {"AltQ", KeyLeftAlt, KeyQ, nothingToArm, messagesShown},
-    {"M", KeyM, -1, nothingToArm, soundSetting},
+    {"M", KeyM, std::nullopt, nothingToArm, soundSetting},
 };
 
 // One letter per frame: D held, U up, with a read that succeeds; d held, u up,
@@ -87,9 +91,9 @@ TEST_P(OncePerPress, ActsOnlyWhenFirstSeenDown) {
     std::string acts;
     for (const char* f = script.frames; *f != '\0'; ++f) {
         const bool down = *f == 'D' || *f == 'd';
-        fake::platform.keys[key.first] = down;
-        if (key.second >= 0) {
-            fake::platform.keys[key.second] = down;
+        fake::platform.keys[size_t(key.first)] = down;
+        if (key.second) {
+            fake::platform.keys[size_t(*key.second)] = down;
         }
         fake::platform.keyboardFails = *f == 'd' || *f == 'u';
         key.arm();
@@ -115,13 +119,13 @@ TEST_F(CommandKeys, HeldAltFSwitchesOnceAcrossTheReadsThatFailAfterTheSwitch) {
     hold({KeyLeftAlt, KeyF});
     frames(10);
     EXPECT_EQ(fake::platform.windows.size(), 2u);
-    EXPECT_EQ(windowedMode, 0);
+    EXPECT_FALSE(windowedMode);
     releaseAll();
     frames(3);
     hold({KeyLeftAlt, KeyF});
     frames(10);
     EXPECT_EQ(fake::platform.windows.size(), 3u);
-    EXPECT_EQ(windowedMode, 1);
+    EXPECT_TRUE(windowedMode);
 }
 
 TEST_F(CommandKeys, HeldAltQAsksOnceAfterNoWhileTheBoxHadTheFocus) {
@@ -136,13 +140,13 @@ TEST_F(CommandKeys, MHeldForThreeFramesSwitchesTheSoundOnceAndTheMarkFollows) {
     hold({KeyM});
     frames(3);
     EXPECT_EQ(game::soundOn, 0);
-    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 0);
+    EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 0);
     release({KeyM});
     frame();
     hold({KeyM});
     frames(2);
     EXPECT_EQ(game::soundOn, 1);
-    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 1);
+    EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 1);
 }
 
 TEST_F(CommandKeys, AltCommandsAndMActWhilePaused) {
@@ -152,7 +156,7 @@ TEST_F(CommandKeys, AltCommandsAndMActWhilePaused) {
     press({KeyM});
     EXPECT_EQ(game::soundOn, 0);
     press({KeyLeftAlt, KeyF});
-    EXPECT_EQ(windowedMode, 0);
+    EXPECT_FALSE(windowedMode);
     press({KeyLeftAlt, KeyQ});
     EXPECT_EQ(fake::platform.messages.size(), 1u);
 }
@@ -160,7 +164,7 @@ TEST_F(CommandKeys, AltCommandsAndMActWhilePaused) {
 TEST_F(CommandKeys, EveryStepOfOneReadingSeesTheSnapshotTakenBeforeTheSwitch) {
     hold({KeyLeftAlt, KeyF, KeyM, KeyLeft});
     frame();
-    EXPECT_EQ(windowedMode, 0);
+    EXPECT_FALSE(windowedMode);
     EXPECT_EQ(game::soundOn, 0);
     EXPECT_EQ(game::ControlLatches.moveLeft, 1);
 }

@@ -4,9 +4,9 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "app/frame_pacing.h"
 #include "app/menu.h"
 #include "app/paced_host.h"
+#include "app/shell_state.h"
 #include "app/start_up.h"
 #include "game/state.h"
 #include "platform/window.h"
@@ -27,7 +28,10 @@ namespace {
 
 using namespace app;
 using namespace shell_test;
-using platform::KeepPosition;
+using fake::keptAt;
+using fake::placedAt;
+using platform::MenuEntryKind;
+using platform::WindowStyle;
 
 const char* const TooSmall = "Auflösung 800x600 oder höher erforderlich..";
 
@@ -41,19 +45,18 @@ std::vector<std::string> callsFrom(size_t first) {
 void startAfresh() {
     fake::reset();
     fake::platform.now = 100000;
-    restoreShellStartState();
     startUp();
 }
 
 TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
     startAfresh();
     EXPECT_EQ(std::string(windowTitle), GameTitle);
-    EXPECT_EQ(windowedMode, 1);
+    EXPECT_TRUE(windowedMode);
     EXPECT_EQ(lastFrameMark, 0u);
-    EXPECT_EQ(callsFrom(0), (std::vector<std::string>{
-                                "initGraphics", "setWindowIcon", "initKeyboard", "examineDesktops",
-                                "openWindow", "openScreenInWindow", "createMenu",
-                                "setMenuCheckMark", "setMenuCheckMark", "resizeWindow"}));
+    EXPECT_EQ(callsFrom(0),
+              (std::vector<std::string>{"initGraphics", "setWindowIcon", "initKeyboard",
+                                        "examineDesktops", "openWindow", "openScreen", "createMenu",
+                                        "setMenuCheckMark", "setMenuCheckMark", "resizeWindow"}));
     EXPECT_EQ(game::GamePhase, game::Title);
     EXPECT_EQ(game::soundOn, 1);
     EXPECT_EQ(game::paused, 0);
@@ -87,13 +90,7 @@ void PrintTo(const Host& h, std::ostream* os) {
 
 const Host hosts[] = {
     {"Desktop", [](int32_t) { runPacedFrame(); }},
-    {"Page",
-     [](int32_t n) {
-         if (n == 0) {
-             pacedFrameMark = -std::numeric_limits<double>::infinity();
-         }
-         paceRefresh(200000.0 + 17.0 * n);
-     }},
+    {"Page", [](int32_t n) { paceRefresh(200000.0 + 17.0 * n); }},
 };
 
 class StartUpAfterTheFirstFrame : public ::testing::TestWithParam<Host> {};
@@ -127,45 +124,53 @@ TEST_P(StartUpAfterTheFirstFrame, StartsAfreshWithEveryStartUp) {
 INSTANTIATE_TEST_SUITE_P(Hosts, StartUpAfterTheFirstFrame, ::testing::ValuesIn(hosts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Window 1 opens centred with a 640 x 480 client area in either style.
-void expectCentredPictureWindow(const fake::WindowOpen& w, int32_t style) {
-    EXPECT_EQ(w.number, 1);
-    EXPECT_EQ(w.x, KeepPosition);
-    EXPECT_EQ(w.y, KeepPosition);
-    EXPECT_EQ(w.innerWidth, 640);
-    EXPECT_EQ(w.innerHeight, 480);
+// The keyboard is told every key the game acts on, so that a platform
+// sharing its keys (a page) keeps them from the others.
+TEST(StartUpKeys, TheKeyboardIsToldEveryKeyTheGameReads) {
+    fake::reset();
+    startUp();
+    const std::vector<platform::ScanCode>& told = fake::platform.keysInUse;
+    for (platform::ScanCode key : {KeyLeftAlt, KeyF, KeyB, KeyQ, KeyDown, KeyLeft, KeyRight, KeyY,
+                                   KeyZ, KeyX, KeySpace, KeyS, KeyReturn, KeyP, KeyM}) {
+        EXPECT_NE(std::find(told.begin(), told.end(), key), told.end()) << int32_t(key);
+    }
+    EXPECT_EQ(std::find(told.begin(), told.end(), platform::ScanCode::RightAlt), told.end());
+}
+
+// The window opens with the game's title in either style.
+void expectPictureWindow(const fake::WindowOpen& w, WindowStyle style) {
     EXPECT_EQ(w.title, GameTitle);
     EXPECT_EQ(w.style, style);
 }
 
 TEST_F(Display, WindowedWindowIsCentredThenGrowsByTheMenuBar) {
     ASSERT_EQ(fake::platform.windows.size(), 1u);
-    expectCentredPictureWindow(fake::platform.windows[0], platform::StyleWindowed);
+    expectPictureWindow(fake::platform.windows[0], WindowStyle::Windowed);
     ASSERT_EQ(fake::platform.resizes.size(), 1u);
-    EXPECT_EQ(fake::platform.resizes[0],
-              (std::array<int32_t, 5>{1, KeepPosition, KeepPosition, 640, 19 + 480}));
+    EXPECT_EQ(fake::platform.resizes[0], keptAt(640, 19 + 480));
     EXPECT_TRUE(fake::platform.topmost.empty());
 }
 
 TEST_F(Display, MenuHasItsOrderTextsAndStartUpMarks) {
     const std::vector<fake::MenuEntry> expected = {
-        {fake::MenuTitle, 0, "Optionen", 0},
-        {fake::MenuItem, 1, "Start\t[S] or [Return]", 0},
-        {fake::MenuItem, 4, "Pause\t[P]", 0},
-        {fake::MenuItem, 2, "Back to Title\t[Alt+B]", 0},
-        {fake::MenuItem, 3, "FullScreen\t[Alt+F]", 0},
-        {fake::MenuItem, 5, "Music On/Off\t[M]", 1},
-        {fake::MenuSeparator, 0, "", 0},
-        {fake::MenuItem, 20, "Quit\t[Alt+Q]", 0},
-        {fake::MenuTitle, 0, "?", 0},
-        {fake::MenuItem, 10, "About", 0},
+        {MenuEntryKind::Title, 0, "Optionen", "", false},
+        {MenuEntryKind::Item, 1, "Start", "[S] or [Return]", false},
+        {MenuEntryKind::Item, 4, "Pause", "[P]", false},
+        {MenuEntryKind::Item, 2, "Back to Title", "[Alt+B]", false},
+        {MenuEntryKind::Item, 3, "FullScreen", "[Alt+F]", false},
+        {MenuEntryKind::Item, 5, "Music On/Off", "[M]", true},
+        {MenuEntryKind::Separator, 0, "", "", false},
+        {MenuEntryKind::Item, 20, "Quit", "[Alt+Q]", false},
+        {MenuEntryKind::Title, 0, "?", "", false},
+        {MenuEntryKind::Item, 10, "About", "", false},
     };
     ASSERT_EQ(fake::platform.menu.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(fake::platform.menu[i].kind, expected[i].kind);
         EXPECT_EQ(fake::platform.menu[i].number, expected[i].number);
-        EXPECT_EQ(fake::platform.menu[i].text, expected[i].text);
+        EXPECT_EQ(fake::platform.menu[i].label, expected[i].label);
+        EXPECT_EQ(fake::platform.menu[i].shortcut, expected[i].shortcut);
         EXPECT_EQ(fake::platform.menu[i].checked, expected[i].checked);
     }
 }
@@ -175,31 +180,30 @@ TEST_F(Display, FullDesktopIsBorderlessOverTheWholeDesktopAndOnTop) {
     fake::platform.desktopHeight = 1080;
     const size_t first = fake::platform.calls.size();
     switchDisplayMode();
-    EXPECT_EQ(windowedMode, 0);
+    EXPECT_FALSE(windowedMode);
     EXPECT_EQ(callsFrom(first),
-              (std::vector<std::string>{"examineDesktops", "openWindow", "openScreenInWindow",
-                                        "resizeWindow", "setWindowTopmost"}));
-    expectCentredPictureWindow(fake::platform.windows.back(), platform::StyleBorderless);
-    EXPECT_EQ(fake::platform.resizes.back(), (std::array<int32_t, 5>{1, 0, 0, 1920, 1080}));
-    EXPECT_EQ(fake::platform.topmost, (std::vector<int32_t>{11}));
+              (std::vector<std::string>{"examineDesktops", "openWindow", "openScreen",
+                                        "placeWindow", "setWindowTopmost"}));
+    expectPictureWindow(fake::platform.windows.back(), WindowStyle::Borderless);
+    EXPECT_EQ(fake::platform.resizes.back(), placedAt(0, 0, 1920, 1080));
+    EXPECT_EQ(fake::platform.topmost, (std::vector<bool>{true}));
     EXPECT_TRUE(fake::platform.menu.empty());
 }
 
 TEST_F(Display, SwitchingBackBuildsAFreshMenuShowingTheFlagsOfNow) {
     press({KeyLeftAlt, KeyF});
-    ASSERT_EQ(windowedMode, 0);
+    ASSERT_FALSE(windowedMode);
     press({KeyM});
     choose(CmdPause); // cannot arrive from a full-desktop window, but the flag is what counts
     frame();
-    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), -1);
+    EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), -1);
     press({KeyLeftAlt, KeyF});
-    ASSERT_EQ(windowedMode, 1);
-    EXPECT_EQ(fake::platform.windows.back().style, platform::StyleWindowed);
+    ASSERT_TRUE(windowedMode);
+    EXPECT_EQ(fake::platform.windows.back().style, WindowStyle::Windowed);
     EXPECT_EQ(fake::platform.menu.size(), 10u);
-    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 0);
+    EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 0);
     EXPECT_EQ(fake::checkMark(CmdPause), 1);
-    EXPECT_EQ(fake::platform.resizes.back(),
-              (std::array<int32_t, 5>{1, KeepPosition, KeepPosition, 640, 499}));
+    EXPECT_EQ(fake::platform.resizes.back(), keptAt(640, 499));
 }
 
 TEST_F(Display, ASwitchLeavesTheGameAndTheSoundsAsTheyWere) {
@@ -221,24 +225,22 @@ TEST_F(Display, WithoutAMenuTheWindowStillGrowsByTheBar) {
     const size_t first = fake::platform.calls.size();
     switchDisplayMode();
     EXPECT_EQ(callsFrom(first),
-              (std::vector<std::string>{"examineDesktops", "openWindow", "openScreenInWindow",
-                                        "createMenu", "resizeWindow"}));
+              (std::vector<std::string>{"examineDesktops", "openWindow", "openScreen", "createMenu",
+                                        "resizeWindow"}));
     EXPECT_TRUE(fake::platform.menu.empty());
-    EXPECT_EQ(fake::platform.resizes.back(),
-              (std::array<int32_t, 5>{1, KeepPosition, KeepPosition, 640, 499}));
+    EXPECT_EQ(fake::platform.resizes.back(), keptAt(640, 499));
 }
 
 TEST_F(Display, ExactlyEightHundredBySixHundredIsAcceptedAtASwitch) {
     fake::platform.desktopWidth = 800;
     fake::platform.desktopHeight = 600;
     switchDisplayMode();
-    EXPECT_EQ(fake::platform.resizes.back(), (std::array<int32_t, 5>{1, 0, 0, 800, 600}));
+    EXPECT_EQ(fake::platform.resizes.back(), placedAt(0, 0, 800, 600));
     EXPECT_TRUE(fake::platform.messages.empty());
 }
 
 TEST(StartUpSize, ExactlyEightHundredBySixHundredIsAccepted) {
     fake::reset();
-    restoreShellStartState();
     fake::platform.desktopWidth = 800;
     fake::platform.desktopHeight = 600;
     startUp();
@@ -265,7 +267,6 @@ class DesktopDeathTest : public ::testing::TestWithParam<Desktop> {};
 
 TEST_P(DesktopDeathTest, AtStartTheMessageIsAllThatIsShown) {
     fake::reset();
-    restoreShellStartState();
     fake::platform.desktopWidth = GetParam().width;
     fake::platform.desktopHeight = GetParam().height;
     EXPECT_EXIT(
@@ -274,12 +275,11 @@ TEST_P(DesktopDeathTest, AtStartTheMessageIsAllThatIsShown) {
             startUp();
         },
         ::testing::ExitedWithCode(0),
-        exitReport(0, {message("Fehler", TooSmall, platform::ButtonsOk)}));
+        exitReport(0, {message("Fehler", TooSmall, platform::Buttons::Ok)}));
 }
 
 TEST_P(DesktopDeathTest, AtASwitchTheProgramEndsWithTheMessage) {
     fake::reset();
-    restoreShellStartState();
     startUp();
     fake::platform.desktopWidth = GetParam().width;
     fake::platform.desktopHeight = GetParam().height;
@@ -290,7 +290,7 @@ TEST_P(DesktopDeathTest, AtASwitchTheProgramEndsWithTheMessage) {
             frame();
         },
         ::testing::ExitedWithCode(0),
-        exitReport(1, {message("Fehler", TooSmall, platform::ButtonsOk)}));
+        exitReport(1, {message("Fehler", TooSmall, platform::Buttons::Ok)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DesktopDeathTest, ::testing::ValuesIn(tooSmall),
@@ -298,7 +298,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DesktopDeathTest, ::testing::ValuesIn(tooSmall),
 
 TEST(GraphicsDeathTest, FailureShowsTheMessageAndEndsWithCodeZero) {
     fake::reset();
-    restoreShellStartState();
     fake::platform.graphicsWorks = false;
     EXPECT_EXIT(
         {
@@ -308,7 +307,7 @@ TEST(GraphicsDeathTest, FailureShowsTheMessageAndEndsWithCodeZero) {
         ::testing::ExitedWithCode(0),
         exitReport(0, {message("Fehler",
                                "DirectX 7.0 oder höher konnte nicht korrekt initialisiert werden.",
-                               platform::ButtonsOk)}));
+                               platform::Buttons::Ok)}));
 }
 
 } // namespace

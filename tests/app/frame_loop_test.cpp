@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/controls.h"
 #include "app/frame_loop.h"
 #include "app/frame_pacing.h"
+#include "app/shell_state.h"
 #include "app/start_up.h"
 #include "draw/back_buffer.h"
 #include "game/state.h"
@@ -90,9 +92,34 @@ TEST_F(FrameLoop, WhileThePlatformHoldsTheGameNoFrameRuns) {
     EXPECT_EQ(fake::platform.sleeps.size(), 1u);
 }
 
+// A start gives every record of the rules, the composition and the shell its
+// start value, whatever the run before it left: one value each, compared
+// whole.
+TEST_F(FrameLoop, AStartAfterALongRunIsAFreshStart) {
+    startGame();
+    for (int32_t n = 0; n < 200000 && game::level < 3; ++n) {
+        fake::platform.keys[size_t(app::KeyDown)] = n % 2 == 0;
+        fake::platform.keys[size_t(app::KeyRight)] = n % 97 < 40;
+        if (game::GamePhase == game::Title) {
+            startGame();
+        }
+        frame();
+    }
+    ASSERT_GE(game::level, 3);
+    press({app::KeyLeftAlt, app::KeyF});
+    press({app::KeyP});
+    ASSERT_FALSE(app::shell == app::Shell{});
+    ASSERT_FALSE(game::state == game::State{});
+    ASSERT_FALSE(present::composition == present::Composition{});
+    fake::reset();
+    app::startUp();
+    EXPECT_TRUE(game::state == game::State{});
+    EXPECT_TRUE(present::composition == present::Composition{});
+    EXPECT_TRUE(app::shell == app::Shell{});
+}
+
 TEST(StartUpTable, RotationOffsetsAreFilledAtStartUp) {
     fake::reset();
-    restoreShellStartState();
     for (auto& frameRow : present::RotationOffsetTable) {
         std::fill(std::begin(frameRow), std::end(frameRow), 0);
     }
@@ -107,7 +134,6 @@ TEST(StartUpTable, RotationOffsetsAreFilledAtStartUp) {
 
 TEST(StartUpIcon, TheIconIsHandedOverWithItsKeyColourTransparent) {
     fake::reset();
-    restoreShellStartState();
     app::startUp();
     ASSERT_EQ(fake::platform.iconWidth, 32);
     ASSERT_EQ(fake::platform.iconHeight, 32);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/frame_pacing.h"
+#include "app/shell_state.h"
 #include "tests/fake/fake_platform.h"
 
 namespace {

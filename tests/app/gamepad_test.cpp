@@ -3,6 +3,8 @@
 // the title and in a game, Back, pads that go away, several pads at once.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <ostream>
 #include <string>
 
@@ -20,7 +22,10 @@ using namespace app;
 using namespace shell_test;
 using Latch = int32_t game::ControlLatchRecord::*;
 
-constexpr int32_t NoButton = -1;
+using platform::PadAxis;
+using platform::PadButton;
+
+constexpr std::nullopt_t NoButton = std::nullopt;
 
 // The title with pad 0 connected and nothing held.
 class Gamepad : public ShellTest {
@@ -31,12 +36,12 @@ class Gamepad : public ShellTest {
     }
 };
 
-void holdButton(int32_t pad, int32_t button, bool down) {
-    fake::platform.pads[pad].buttons[button] = down;
+void holdButton(int32_t pad, PadButton button, bool down) {
+    fake::platform.pads[pad].buttons[size_t(button)] = down;
 }
 
-void tiltStick(int32_t pad, int32_t axis, int32_t value) {
-    fake::platform.pads[pad].axes[axis] = value;
+void tiltStick(int32_t pad, PadAxis axis, int32_t value) {
+    fake::platform.pads[pad].axes[size_t(axis)] = value;
 }
 
 const Latch playLatches[] = {
@@ -55,8 +60,9 @@ void expectOnlyPressed(Latch pressed) {
 
 struct PadInput {
     const char* name;
-    int32_t button; // NoButton: the stick alone
-    int32_t axis, value;
+    std::optional<PadButton> button; // NoButton: the stick alone
+    PadAxis axis;
+    int32_t value;
     Latch latch; // nullptr: no latch
 };
 
@@ -65,34 +71,32 @@ void PrintTo(const PadInput& c, std::ostream* os) {
 }
 
 const PadInput padInputs[] = {
-    {"PadLeft", platform::PadLeft, 0, 0, &game::ControlLatchRecord::moveLeft},
-    {"PadRight", platform::PadRight, 0, 0, &game::ControlLatchRecord::moveRight},
-    {"PadDown", platform::PadDown, 0, 0, &game::ControlLatchRecord::drop},
-    {"PadUp", platform::PadUp, 0, 0, nullptr},
-    {"South", platform::PadSouth, 0, 0, &game::ControlLatchRecord::rotateCw},
-    {"East", platform::PadEast, 0, 0, &game::ControlLatchRecord::rotateCcw},
-    {"StartAtTheTitle", platform::PadStart, 0, 0, &game::ControlLatchRecord::start},
-    {"Back", platform::PadBack, 0, 0, nullptr},
-    {"StickFullLeft", NoButton, platform::PadStickX, -32768, &game::ControlLatchRecord::moveLeft},
-    {"StickFullRight", NoButton, platform::PadStickX, 32767, &game::ControlLatchRecord::moveRight},
-    {"StickFullDown", NoButton, platform::PadStickY, 32767, &game::ControlLatchRecord::drop},
-    {"StickFullUp", NoButton, platform::PadStickY, -32768, nullptr},
-    {"StickHalfRight", NoButton, platform::PadStickX, 16384, nullptr},
-    {"StickPastHalfRight", NoButton, platform::PadStickX, 16385,
-     &game::ControlLatchRecord::moveRight},
-    {"StickHalfLeft", NoButton, platform::PadStickX, -16384, nullptr},
-    {"StickPastHalfLeft", NoButton, platform::PadStickX, -16385,
-     &game::ControlLatchRecord::moveLeft},
-    {"StickHalfDown", NoButton, platform::PadStickY, 16384, nullptr},
-    {"StickPastHalfDown", NoButton, platform::PadStickY, 16385, &game::ControlLatchRecord::drop},
+    {"PadLeft", PadButton::Left, PadAxis::StickX, 0, &game::ControlLatchRecord::moveLeft},
+    {"PadRight", PadButton::Right, PadAxis::StickX, 0, &game::ControlLatchRecord::moveRight},
+    {"PadDown", PadButton::Down, PadAxis::StickX, 0, &game::ControlLatchRecord::drop},
+    {"PadUp", PadButton::Up, PadAxis::StickX, 0, nullptr},
+    {"South", PadButton::South, PadAxis::StickX, 0, &game::ControlLatchRecord::rotateCw},
+    {"East", PadButton::East, PadAxis::StickX, 0, &game::ControlLatchRecord::rotateCcw},
+    {"StartAtTheTitle", PadButton::Start, PadAxis::StickX, 0, &game::ControlLatchRecord::start},
+    {"Back", PadButton::Back, PadAxis::StickX, 0, nullptr},
+    {"StickFullLeft", NoButton, PadAxis::StickX, -32768, &game::ControlLatchRecord::moveLeft},
+    {"StickFullRight", NoButton, PadAxis::StickX, 32767, &game::ControlLatchRecord::moveRight},
+    {"StickFullDown", NoButton, PadAxis::StickY, 32767, &game::ControlLatchRecord::drop},
+    {"StickFullUp", NoButton, PadAxis::StickY, -32768, nullptr},
+    {"StickHalfRight", NoButton, PadAxis::StickX, 16384, nullptr},
+    {"StickPastHalfRight", NoButton, PadAxis::StickX, 16385, &game::ControlLatchRecord::moveRight},
+    {"StickHalfLeft", NoButton, PadAxis::StickX, -16384, nullptr},
+    {"StickPastHalfLeft", NoButton, PadAxis::StickX, -16385, &game::ControlLatchRecord::moveLeft},
+    {"StickHalfDown", NoButton, PadAxis::StickY, 16384, nullptr},
+    {"StickPastHalfDown", NoButton, PadAxis::StickY, 16385, &game::ControlLatchRecord::drop},
 };
 
 class PadMap : public Gamepad, public ::testing::WithParamInterface<PadInput> {};
 
 TEST_P(PadMap, InputPressesItsLatchAndNoOtherOnce) {
     const PadInput& in = GetParam();
-    if (in.button != NoButton) {
-        holdButton(0, in.button, true);
+    if (in.button) {
+        holdButton(0, *in.button, true);
     }
     tiltStick(0, in.axis, in.value);
     readControls();
@@ -111,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PadMap, ::testing::ValuesIn(padInputs),
 
 struct KeyAndButton {
     const char* name;
-    int32_t key, button;
+    platform::ScanCode key;
+    PadButton button;
     Latch latch;
 };
 
@@ -120,12 +125,12 @@ void PrintTo(const KeyAndButton& c, std::ostream* os) {
 }
 
 const KeyAndButton keysAndButtons[] = {
-    {"Left", KeyLeft, platform::PadLeft, &game::ControlLatchRecord::moveLeft},
-    {"Right", KeyRight, platform::PadRight, &game::ControlLatchRecord::moveRight},
-    {"Down", KeyDown, platform::PadDown, &game::ControlLatchRecord::drop},
-    {"ZAndEast", KeyZ, platform::PadEast, &game::ControlLatchRecord::rotateCcw},
-    {"SpaceAndSouth", KeySpace, platform::PadSouth, &game::ControlLatchRecord::rotateCw},
-    {"ReturnAndStart", KeyReturn, platform::PadStart, &game::ControlLatchRecord::start},
+    {"Left", KeyLeft, PadButton::Left, &game::ControlLatchRecord::moveLeft},
+    {"Right", KeyRight, PadButton::Right, &game::ControlLatchRecord::moveRight},
+    {"Down", KeyDown, PadButton::Down, &game::ControlLatchRecord::drop},
+    {"ZAndEast", KeyZ, PadButton::East, &game::ControlLatchRecord::rotateCcw},
+    {"SpaceAndSouth", KeySpace, PadButton::South, &game::ControlLatchRecord::rotateCw},
+    {"ReturnAndStart", KeyReturn, PadButton::Start, &game::ControlLatchRecord::start},
 };
 
 class KeyWithButton : public Gamepad, public ::testing::WithParamInterface<KeyAndButton> {};
@@ -159,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, KeyWithButton, ::testing::ValuesIn(keysAndButto
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Gamepad, StartBeginsAGameThatTheSameHeldPressDoesNotPause) {
-    holdButton(0, platform::PadStart, true);
+    holdButton(0, PadButton::Start, true);
     frame();
     ASSERT_GT(game::GamePhase, game::Title);
     frames(10);
@@ -169,17 +174,17 @@ TEST_F(Gamepad, StartBeginsAGameThatTheSameHeldPressDoesNotPause) {
 
 TEST_F(Gamepad, StartInAGamePausesOncePerPress) {
     startGame();
-    holdButton(0, platform::PadStart, true);
+    holdButton(0, PadButton::Start, true);
     frame();
     EXPECT_EQ(game::paused, 1);
     EXPECT_EQ(fake::checkMark(CmdPause), 1);
     frames(5);
     EXPECT_EQ(game::paused, 1);
-    holdButton(0, platform::PadStart, false);
+    holdButton(0, PadButton::Start, false);
     frame();
     EXPECT_EQ(game::paused, 1);
     EXPECT_EQ(game::ControlLatches.pause, 0);
-    holdButton(0, platform::PadStart, true);
+    holdButton(0, PadButton::Start, true);
     frame();
     EXPECT_EQ(game::paused, 0);
     EXPECT_GT(game::GamePhase, game::Title);
@@ -190,13 +195,13 @@ TEST_F(Gamepad, StartAndPTogetherAreOnePauseKey) {
     hold({KeyP});
     frame();
     ASSERT_EQ(game::paused, 1);
-    holdButton(0, platform::PadStart, true);
+    holdButton(0, PadButton::Start, true);
     frame();
     release({KeyP});
     frame();
     EXPECT_EQ(game::paused, 1);
     EXPECT_EQ(game::ControlLatches.pause, 2);
-    holdButton(0, platform::PadStart, false);
+    holdButton(0, PadButton::Start, false);
     frame();
     EXPECT_EQ(game::ControlLatches.pause, 0);
     EXPECT_EQ(game::paused, 1);
@@ -204,7 +209,7 @@ TEST_F(Gamepad, StartAndPTogetherAreOnePauseKey) {
 
 TEST_F(Gamepad, StartHeldOnIntoTheTitleBeginsNoGameThere) {
     startGame();
-    holdButton(0, platform::PadStart, true);
+    holdButton(0, PadButton::Start, true);
     frame();
     ASSERT_EQ(game::paused, 1);
     press({KeyLeftAlt, KeyB});
@@ -212,40 +217,40 @@ TEST_F(Gamepad, StartHeldOnIntoTheTitleBeginsNoGameThere) {
     frames(5);
     EXPECT_EQ(game::GamePhase, game::Title);
     EXPECT_EQ(game::ControlLatches.start, 0);
-    holdButton(0, platform::PadStart, false);
+    holdButton(0, PadButton::Start, false);
     frame();
-    holdButton(0, platform::PadStart, true);
+    holdButton(0, PadButton::Start, true);
     frame();
     EXPECT_GT(game::GamePhase, game::Title);
 }
 
 TEST_F(Gamepad, BackTogglesTheSoundOncePerPress) {
-    holdButton(0, platform::PadBack, true);
+    holdButton(0, PadButton::Back, true);
     frames(3);
     EXPECT_EQ(game::soundOn, 0);
-    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 0);
-    holdButton(0, platform::PadBack, false);
+    EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 0);
+    holdButton(0, PadButton::Back, false);
     frame();
-    holdButton(0, platform::PadBack, true);
+    holdButton(0, PadButton::Back, true);
     frame();
     EXPECT_EQ(game::soundOn, 1);
-    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 1);
+    EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 1);
 }
 
 TEST_F(Gamepad, BackAndMTogetherAreOnePress) {
-    holdButton(0, platform::PadBack, true);
+    holdButton(0, PadButton::Back, true);
     frame();
     hold({KeyM});
     frame();
-    holdButton(0, platform::PadBack, false);
+    holdButton(0, PadButton::Back, false);
     frame();
     EXPECT_EQ(game::soundOn, 0);
 }
 
 TEST_F(Gamepad, PadRemovedWhileHeldLetsTheLatchUp) {
     startGame();
-    holdButton(0, platform::PadLeft, true);
-    tiltStick(0, platform::PadStickY, 32767);
+    holdButton(0, PadButton::Left, true);
+    tiltStick(0, PadAxis::StickY, 32767);
     readControls();
     readControls();
     ASSERT_EQ(game::ControlLatches.moveLeft, 2);
@@ -261,7 +266,7 @@ TEST_F(Gamepad, PadRemovedWhileHeldLetsTheLatchUp) {
 
 TEST_F(Gamepad, PadRemovedWhileStartHeldLetsThePauseLatchUp) {
     startGame();
-    holdButton(0, platform::PadStart, true);
+    holdButton(0, PadButton::Start, true);
     frames(2);
     ASSERT_EQ(game::ControlLatches.pause, 2);
     fake::platform.pads[0].connected = false;
@@ -272,8 +277,8 @@ TEST_F(Gamepad, PadRemovedWhileStartHeldLetsThePauseLatchUp) {
 
 TEST_F(Gamepad, TwoPadsHoldTheirOwnGroups) {
     fake::platform.pads[3].connected = true;
-    holdButton(0, platform::PadLeft, true);
-    holdButton(3, platform::PadSouth, true);
+    holdButton(0, PadButton::Left, true);
+    holdButton(3, PadButton::South, true);
     readControls();
     EXPECT_EQ(game::ControlLatches.moveLeft, 1);
     EXPECT_EQ(game::ControlLatches.rotateCw, 1);
@@ -282,12 +287,12 @@ TEST_F(Gamepad, TwoPadsHoldTheirOwnGroups) {
 
 TEST_F(Gamepad, TwoPadsInOneGroupAreOneHold) {
     fake::platform.pads[1].connected = true;
-    holdButton(0, platform::PadRight, true);
+    holdButton(0, PadButton::Right, true);
     readControls();
-    tiltStick(1, platform::PadStickX, 20000);
+    tiltStick(1, PadAxis::StickX, 20000);
     readControls();
     EXPECT_EQ(game::ControlLatches.moveRight, 2);
-    holdButton(0, platform::PadRight, false);
+    holdButton(0, PadButton::Right, false);
     readControls();
     EXPECT_EQ(game::ControlLatches.moveRight, 2);
     fake::platform.pads[1].connected = false;

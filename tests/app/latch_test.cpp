@@ -56,7 +56,7 @@ TEST_F(Controls, LeftHeldFiveFramesReadsOneThenTwoThenZero) {
 
 struct KeyCase {
     const char* name;
-    int32_t code;
+    platform::ScanCode code;
     Latch latch;
 };
 
@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyMap, ::testing::ValuesIn(keyMap),
 
 TEST_F(Controls, UnmappedKeysDoNothing) {
     // Up arrow, right Alt with F, B and Q, the letters beside the mapped ones.
-    hold({200, 184, KeyF, KeyB, KeyQ, 22, 46, 26});
+    using platform::ScanCode;
+    hold({ScanCode::Up, ScanCode::RightAlt, KeyF, KeyB, KeyQ, ScanCode::U, ScanCode::C,
+          ScanCode::LeftBracket});
     frames(3);
     for (Latch latch : playLatches) {
         EXPECT_EQ(game::ControlLatches.*latch, 0);
@@ -110,7 +112,7 @@ TEST_F(Controls, UnmappedKeysDoNothing) {
 
 struct GroupCase {
     const char* name;
-    int32_t first, second;
+    platform::ScanCode first, second;
     Latch latch;
 };
 

@@ -5,6 +5,7 @@
 #include "app/controls.h"
 #include "app/display.h"
 #include "app/menu.h"
+#include "app/shell_state.h"
 #include "app/start_up.h"
 #include "app/window_events.h"
 #include "game/state.h"
@@ -56,23 +57,23 @@ TEST_F(MenuCommands, BackToTitleEmptiesOnlyTheBlocks) {
 TEST_F(MenuCommands, FullScreenSwitchesOncePerChoice) {
     choose(CmdFullScreen);
     frames(3);
-    EXPECT_EQ(windowedMode, 0);
+    EXPECT_FALSE(windowedMode);
     EXPECT_EQ(fake::platform.windows.size(), 2u);
     choose(CmdFullScreen);
     frame();
-    EXPECT_EQ(windowedMode, 1);
+    EXPECT_TRUE(windowedMode);
     EXPECT_EQ(fake::platform.windows.size(), 3u);
 }
 
 TEST_F(MenuCommands, MusicOnOffTogglesTheSoundAndItsMark) {
-    choose(CmdMusicOnOff);
+    choose(CmdSoundEffectsOnOff);
     frame();
     EXPECT_EQ(game::soundOn, 0);
-    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 0);
-    choose(CmdMusicOnOff);
+    EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 0);
+    choose(CmdSoundEffectsOnOff);
     frame();
     EXPECT_EQ(game::soundOn, 1);
-    EXPECT_EQ(fake::checkMark(CmdMusicOnOff), 1);
+    EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 1);
 }
 
 TEST_F(MenuCommands, AboutShowsTheCreditAndChangesNothing) {
@@ -83,7 +84,7 @@ TEST_F(MenuCommands, AboutShowsTheCreditAndChangesNothing) {
     ASSERT_EQ(fake::platform.messages.size(), 1u);
     EXPECT_EQ(fake::platform.messages[0].title, "About");
     EXPECT_EQ(fake::platform.messages[0].text, "Glintfall by the Glintfall developers");
-    EXPECT_EQ(fake::platform.messages[0].buttons, platform::ButtonsOk);
+    EXPECT_EQ(fake::platform.messages[0].buttons, platform::Buttons::Ok);
     EXPECT_EQ(game::GamePhase, phase);
     EXPECT_EQ(game::paused, 0);
     EXPECT_EQ(game::soundOn, 1);
@@ -92,13 +93,13 @@ TEST_F(MenuCommands, AboutShowsTheCreditAndChangesNothing) {
 TEST_F(MenuCommands, QuitAnsweredNoGoesOnWithTheSameFrame) {
     startGame();
     const size_t flips = fake::platform.flipTimes.size();
-    fake::platform.answers.push_back(platform::AnswerNo);
+    fake::platform.answers.push_back(platform::Answer::No);
     choose(CmdQuit);
     frame();
     ASSERT_EQ(fake::platform.messages.size(), 1u);
     EXPECT_EQ(fake::platform.messages[0].title, GameTitle);
     EXPECT_EQ(fake::platform.messages[0].text, "Quit?");
-    EXPECT_EQ(fake::platform.messages[0].buttons, platform::ButtonsYesNo);
+    EXPECT_EQ(fake::platform.messages[0].buttons, platform::Buttons::YesNo);
     EXPECT_EQ(fake::platform.flipTimes.size(), flips + 1);
     EXPECT_EQ(fake::count("releasePlatform"), 0);
 }
@@ -107,13 +108,12 @@ TEST_F(MenuCommands, UnknownCommandsAndOtherEventsDoNothing) {
     for (int32_t command : {0, 6, 7, 11, 19, 21, 99, -1}) {
         choose(command);
     }
-    fake::platform.events.push_back({platform::EventOther, 0});
-    fake::platform.events.push_back({1234, 0});
+    fake::platform.events.push_back({platform::WindowEvent::Other, 0});
     frames(10);
     EXPECT_EQ(game::GamePhase, game::Title);
     EXPECT_EQ(game::paused, 0);
     EXPECT_EQ(game::soundOn, 1);
-    EXPECT_EQ(windowedMode, 1);
+    EXPECT_TRUE(windowedMode);
     EXPECT_EQ(fake::platform.windows.size(), 1u);
     EXPECT_TRUE(fake::platform.messages.empty());
     EXPECT_TRUE(fake::platform.events.empty());
@@ -121,7 +121,7 @@ TEST_F(MenuCommands, UnknownCommandsAndOtherEventsDoNothing) {
 
 TEST_F(MenuCommands, OneEventIsTakenPerFrame) {
     choose(CmdPause);
-    choose(CmdMusicOnOff);
+    choose(CmdSoundEffectsOnOff);
     handleWindowEvent();
     EXPECT_EQ(game::paused, 1);
     EXPECT_EQ(game::soundOn, 1);
@@ -132,7 +132,7 @@ TEST_F(MenuCommands, OneEventIsTakenPerFrame) {
 class ExitDeathTest : public ShellTest {};
 
 TEST_F(ExitDeathTest, MenuQuitAnsweredYesEndsWithCodeZero) {
-    fake::platform.answers.push_back(platform::AnswerYes);
+    fake::platform.answers.push_back(platform::Answer::Yes);
     choose(CmdQuit);
     EXPECT_EXIT(
         {
@@ -140,12 +140,12 @@ TEST_F(ExitDeathTest, MenuQuitAnsweredYesEndsWithCodeZero) {
             frame();
         },
         ::testing::ExitedWithCode(0),
-        exitReport(1, {message(GameTitle, "Quit?", platform::ButtonsYesNo)}));
+        exitReport(1, {message(GameTitle, "Quit?", platform::Buttons::YesNo)}));
 }
 
 TEST_F(ExitDeathTest, AltQAnsweredYesEndsWithCodeZero) {
     startGame();
-    fake::platform.answers.push_back(platform::AnswerYes);
+    fake::platform.answers.push_back(platform::Answer::Yes);
     hold({KeyLeftAlt, KeyQ});
     EXPECT_EXIT(
         {
@@ -153,12 +153,12 @@ TEST_F(ExitDeathTest, AltQAnsweredYesEndsWithCodeZero) {
             frame();
         },
         ::testing::ExitedWithCode(0),
-        exitReport(1, {message(GameTitle, "Quit?", platform::ButtonsYesNo)}));
+        exitReport(1, {message(GameTitle, "Quit?", platform::Buttons::YesNo)}));
 }
 
 TEST_F(ExitDeathTest, CloseRequestEndsAtOnceWithoutAQuestion) {
     startGame();
-    fake::platform.events.push_back({platform::EventClose, 0});
+    fake::platform.events.push_back({platform::WindowEvent::Close, 0});
     EXPECT_EXIT(
         {
             reportAtExit();

@@ -12,6 +12,7 @@
 
 #include "app/frame_pacing.h"
 #include "app/paced_host.h"
+#include "app/shell_state.h"
 #include "draw/back_buffer.h"
 #include "game/state.h"
 #include "tests/app/shell_fixture.h"

@@ -23,33 +23,6 @@ namespace shell_test {
 
 namespace {
 
-// The shell's own records as the program starts with them, copied before
-// any test runs, so that every test starts the game as a new process would.
-struct ShellRecords {
-    int32_t windowedMode = app::windowedMode;
-    uint32_t lastFrameMark = app::lastFrameMark;
-    app::CommandLatchRecord commandLatches = app::CommandLatches;
-    app::PadHoldRecord padHold = app::PadHold;
-    int32_t pauseMarkShown = app::pauseMarkShown;
-    float skyScroll = present::skyScroll;
-};
-
-const ShellRecords startState;
-
-} // namespace
-
-void restoreShellStartState() {
-    test_support::restoreRulesStartState();
-    app::windowedMode = startState.windowedMode;
-    app::lastFrameMark = startState.lastFrameMark;
-    app::CommandLatches = startState.commandLatches;
-    app::PadHold = startState.padHold;
-    app::pauseMarkShown = startState.pauseMarkShown;
-    present::skyScroll = startState.skyScroll;
-}
-
-namespace {
-
 // The sprites of the last game started stay until the screen is closed.
 class DiscardSpritesAtTheEnd : public ::testing::Environment {
   public:
@@ -64,7 +37,6 @@ const ::testing::Environment* const discardSpritesAtTheEnd =
 void ShellTest::SetUp() {
     fake::reset();
     fake::platform.now = 100000;
-    restoreShellStartState();
     game::seedRandom(7);
     // The whole start-up, as it stands a few frames after the first.
     app::startUp();
@@ -72,15 +44,15 @@ void ShellTest::SetUp() {
     }
 }
 
-void hold(std::initializer_list<int32_t> codes) {
-    for (int32_t code : codes) {
-        fake::platform.keys[code] = true;
+void hold(std::initializer_list<platform::ScanCode> codes) {
+    for (platform::ScanCode code : codes) {
+        fake::platform.keys[size_t(code)] = true;
     }
 }
 
-void release(std::initializer_list<int32_t> codes) {
-    for (int32_t code : codes) {
-        fake::platform.keys[code] = false;
+void release(std::initializer_list<platform::ScanCode> codes) {
+    for (platform::ScanCode code : codes) {
+        fake::platform.keys[size_t(code)] = false;
     }
 }
 
@@ -89,7 +61,7 @@ void releaseAll() {
 }
 
 void choose(int32_t command) {
-    fake::platform.events.push_back({platform::EventMenu, command});
+    fake::platform.events.push_back({platform::WindowEvent::Menu, command});
 }
 
 void frame() {
@@ -102,7 +74,7 @@ void frames(int32_t count) {
     }
 }
 
-void press(std::initializer_list<int32_t> codes) {
+void press(std::initializer_list<platform::ScanCode> codes) {
     hold(codes);
     frame();
     release(codes);
@@ -132,8 +104,8 @@ static std::string escaped(const std::string& text) {
     return out;
 }
 
-std::string message(const std::string& title, const std::string& text, int32_t buttons) {
-    return "[" + title + "|" + text + "|" + std::to_string(buttons) + "]";
+std::string message(const std::string& title, const std::string& text, platform::Buttons buttons) {
+    return "[" + title + "|" + text + "|" + std::to_string(int32_t(buttons)) + "]";
 }
 
 static std::string report(size_t windows, const std::string& messages, const std::string& last) {

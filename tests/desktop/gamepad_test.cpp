@@ -82,12 +82,12 @@ void clearMark(const VirtualPad& pad) {
 
 bool slotShowsMark(int32_t slot) {
     for (int32_t button = 0; button < platform::PadButtons; ++button) {
-        if (platform::gamepadButton(slot, button) != 1) {
+        if (!platform::gamepadButton(slot, platform::PadButton(button))) {
             return false;
         }
     }
-    return platform::gamepadAxis(slot, platform::PadStickX) == 1234 &&
-           platform::gamepadAxis(slot, platform::PadStickY) == -4321;
+    return platform::gamepadAxis(slot, platform::PadAxis::StickX) == 1234 &&
+           platform::gamepadAxis(slot, platform::PadAxis::StickY) == -4321;
 }
 
 std::vector<int32_t> slotsShowingMark() {
@@ -112,12 +112,12 @@ int32_t slotOf(const VirtualPad& pad) {
 
 bool slotReadsEmpty(int32_t slot) {
     for (int32_t button = 0; button < platform::PadButtons; ++button) {
-        if (platform::gamepadButton(slot, button) != 0) {
+        if (platform::gamepadButton(slot, platform::PadButton(button))) {
             return false;
         }
     }
-    return platform::gamepadAxis(slot, platform::PadStickX) == 0 &&
-           platform::gamepadAxis(slot, platform::PadStickY) == 0;
+    return platform::gamepadAxis(slot, platform::PadAxis::StickX) == 0 &&
+           platform::gamepadAxis(slot, platform::PadAxis::StickY) == 0;
 }
 
 // The gamepads come up once, before any pad is plugged in.
@@ -164,7 +164,7 @@ TEST_F(DesktopGamepad, PadPluggedInAfterStartIsSeenAndPulledOutIsGone) {
 struct ButtonCase {
     const char* name;
     SDL_GameControllerButton sdl;
-    int32_t button;
+    platform::PadButton button;
 };
 
 void PrintTo(const ButtonCase& c, std::ostream* os) {
@@ -172,14 +172,14 @@ void PrintTo(const ButtonCase& c, std::ostream* os) {
 }
 
 const ButtonCase buttonCases[] = {
-    {"South", SDL_CONTROLLER_BUTTON_A, platform::PadSouth},
-    {"East", SDL_CONTROLLER_BUTTON_B, platform::PadEast},
-    {"Back", SDL_CONTROLLER_BUTTON_BACK, platform::PadBack},
-    {"Start", SDL_CONTROLLER_BUTTON_START, platform::PadStart},
-    {"Up", SDL_CONTROLLER_BUTTON_DPAD_UP, platform::PadUp},
-    {"Down", SDL_CONTROLLER_BUTTON_DPAD_DOWN, platform::PadDown},
-    {"Left", SDL_CONTROLLER_BUTTON_DPAD_LEFT, platform::PadLeft},
-    {"Right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, platform::PadRight},
+    {"South", SDL_CONTROLLER_BUTTON_A, platform::PadButton::South},
+    {"East", SDL_CONTROLLER_BUTTON_B, platform::PadButton::East},
+    {"Back", SDL_CONTROLLER_BUTTON_BACK, platform::PadButton::Back},
+    {"Start", SDL_CONTROLLER_BUTTON_START, platform::PadButton::Start},
+    {"Up", SDL_CONTROLLER_BUTTON_DPAD_UP, platform::PadButton::Up},
+    {"Down", SDL_CONTROLLER_BUTTON_DPAD_DOWN, platform::PadButton::Down},
+    {"Left", SDL_CONTROLLER_BUTTON_DPAD_LEFT, platform::PadButton::Left},
+    {"Right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, platform::PadButton::Right},
 };
 
 class DesktopPadButton : public DesktopGamepad, public ::testing::WithParamInterface<ButtonCase> {};
@@ -191,7 +191,8 @@ TEST_P(DesktopPadButton, ReachesTheSnapshotAloneUntilLetGo) {
     setButton(pad, GetParam().sdl, 1);
     platform::readGamepads();
     for (int32_t button = 0; button < platform::PadButtons; ++button) {
-        EXPECT_EQ(platform::gamepadButton(slot, button), button == GetParam().button ? 1 : 0)
+        EXPECT_EQ(platform::gamepadButton(slot, platform::PadButton(button)),
+                  platform::PadButton(button) == GetParam().button)
             << "button " << button;
     }
     setButton(pad, GetParam().sdl, 0);
@@ -214,8 +215,8 @@ TEST_F(DesktopGamepad, LeftStickReachesTheSnapshotOverItsWholeTravel) {
         setAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, value);
         setAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -value - 1);
         platform::readGamepads();
-        EXPECT_EQ(platform::gamepadAxis(slot, platform::PadStickX), value);
-        EXPECT_EQ(platform::gamepadAxis(slot, platform::PadStickY), -value - 1);
+        EXPECT_EQ(platform::gamepadAxis(slot, platform::PadAxis::StickX), value);
+        EXPECT_EQ(platform::gamepadAxis(slot, platform::PadAxis::StickY), -value - 1);
     }
 }
 
@@ -230,21 +231,21 @@ TEST_F(DesktopGamepad, TwoPadsKeepTheirOwnSlotsWhenTheFirstGoes) {
     setButton(first, SDL_CONTROLLER_BUTTON_A, 1);
     setButton(second, SDL_CONTROLLER_BUTTON_B, 1);
     platform::readGamepads();
-    EXPECT_EQ(platform::gamepadButton(firstSlot, platform::PadSouth), 1);
-    EXPECT_EQ(platform::gamepadButton(firstSlot, platform::PadEast), 0);
-    EXPECT_EQ(platform::gamepadButton(secondSlot, platform::PadEast), 1);
-    EXPECT_EQ(platform::gamepadButton(secondSlot, platform::PadSouth), 0);
+    EXPECT_TRUE(platform::gamepadButton(firstSlot, platform::PadButton::South));
+    EXPECT_FALSE(platform::gamepadButton(firstSlot, platform::PadButton::East));
+    EXPECT_TRUE(platform::gamepadButton(secondSlot, platform::PadButton::East));
+    EXPECT_FALSE(platform::gamepadButton(secondSlot, platform::PadButton::South));
     pullOut(first);
     plugged.erase(plugged.begin());
     platform::readGamepads();
     EXPECT_TRUE(slotReadsEmpty(firstSlot));
-    EXPECT_EQ(platform::gamepadButton(secondSlot, platform::PadEast), 1);
+    EXPECT_TRUE(platform::gamepadButton(secondSlot, platform::PadButton::East));
 }
 
 TEST(DesktopGamepadSlots, OutOfRangeReadsNothing) {
     for (int32_t pad : {-1, platform::MaxGamepads}) {
-        EXPECT_EQ(platform::gamepadButton(pad, platform::PadSouth), 0);
-        EXPECT_EQ(platform::gamepadAxis(pad, platform::PadStickX), 0);
+        EXPECT_FALSE(platform::gamepadButton(pad, platform::PadButton::South));
+        EXPECT_EQ(platform::gamepadAxis(pad, platform::PadAxis::StickX), 0);
     }
 }
 

@@ -92,46 +92,49 @@ void run(const std::string& command) {
 }
 
 // The codes of all keys down in the last read.
-std::vector<int32_t> keysDown() {
-    std::vector<int32_t> codes;
-    for (int32_t code = 0; code < 256; code++) {
-        if (keyDown(code) != 0) {
-            codes.push_back(code);
+std::vector<ScanCode> keysDown() {
+    std::vector<ScanCode> codes;
+    for (int32_t code = 0; code < ScanCodes; code++) {
+        if (keyDown(ScanCode(code))) {
+            codes.push_back(ScanCode(code));
         }
     }
     return codes;
 }
 
+const MenuEntry testMenu[] = {
+    {MenuEntryKind::Title, 0, "Optionen", nullptr},
+    {MenuEntryKind::Item, 1, "Start", "[S] or [Return]"},
+    {MenuEntryKind::Separator, 0, nullptr, nullptr},
+    {MenuEntryKind::Item, 20, "Quit", "[Alt+Q]"},
+    {MenuEntryKind::Title, 0, "?", nullptr},
+    {MenuEntryKind::Item, 10, "About", nullptr},
+};
+
 class Platform : public testing::Test {
   protected:
     static void SetUpTestSuite() {
         graphics = initGraphics();
-        initKeyboard();
+        initKeyboard({});
     }
 
     void SetUp() override { ASSERT_TRUE(graphics); }
 
     void openWindowed() {
-        openWindow(1, KeepPosition, KeepPosition, 640, 480, title.c_str(), StyleWindowed);
-        openScreenInWindow(windowHandle(1), 0, 0, 640, 480, 1, 0, 0);
-        ASSERT_TRUE(createMenu(1, windowHandle(1)));
-        addMenuTitle("Optionen");
-        addMenuItem(1, "Start\t[S] or [Return]");
-        addMenuSeparator();
-        addMenuItem(20, "Quit\t[Alt+Q]");
-        addMenuTitle("?");
-        addMenuItem(10, "About");
-        resizeWindow(1, KeepPosition, KeepPosition, 640, menuBarHeight() + 480);
+        openWindow(title.c_str(), WindowStyle::Windowed);
+        openScreen();
+        ASSERT_TRUE(createMenu(testMenu));
+        resizeWindow(640, menuBarHeight() + 480);
         ASSERT_TRUE(within([] { return clientSizeIs(640, menuBarHeight() + 480); }));
     }
 
     void openFullDesktop() {
         examineDesktops();
-        openWindow(1, KeepPosition, KeepPosition, 640, 480, title.c_str(), StyleBorderless);
-        openScreenInWindow(windowHandle(1), 0, 0, 640, 480, 1, 0, 0);
-        resizeWindow(1, 0, 0, desktopWidth(0), desktopHeight(0));
-        setWindowTopmost(1, 1);
-        ASSERT_TRUE(within([] { return clientSizeIs(desktopWidth(0), desktopHeight(0)); }));
+        openWindow(title.c_str(), WindowStyle::Borderless);
+        openScreen();
+        placeWindow(0, 0, desktopWidth(), desktopHeight());
+        setWindowTopmost(true);
+        ASSERT_TRUE(within([] { return clientSizeIs(desktopWidth(), desktopHeight()); }));
     }
 
     // Window 1 shows itself with its first picture.
@@ -229,7 +232,7 @@ TEST_F(Platform, FullDesktopStretchKeepsPixelsWhole) {
 
 struct KeyCase {
     const char* keysym; // as xdotool names it, on the server's US layout
-    int32_t code;
+    ScanCode code;
 };
 
 // xdotool presses Alt_R and Control_R together with their left partners;
@@ -238,15 +241,24 @@ struct KeyCase {
 // By position: Y and Z are the keys at positions 21 and 44, the arrows and
 // the right Alt key are extended keys.
 const KeyCase keyCases[] = {
-    {"q", 16},         {"y", 21},
-    {"p", 25},         {"Return", 28},
-    {"s", 31},         {"f", 33},
-    {"z", 44},         {"x", 45},
-    {"b", 48},         {"m", 50},
-    {"Alt_L", 56},     {"space", 57},
-    {"KP_Enter", 156}, {"ISO_Level3_Shift", 184},
-    {"Up", 200},       {"Left", 203},
-    {"Right", 205},    {"Down", 208},
+    {"q", ScanCode::Q},
+    {"y", ScanCode::Y},
+    {"p", ScanCode::P},
+    {"Return", ScanCode::Return},
+    {"s", ScanCode::S},
+    {"f", ScanCode::F},
+    {"z", ScanCode::Z},
+    {"x", ScanCode::X},
+    {"b", ScanCode::B},
+    {"m", ScanCode::M},
+    {"Alt_L", ScanCode::LeftAlt},
+    {"space", ScanCode::Space},
+    {"KP_Enter", ScanCode::PadEnter},
+    {"ISO_Level3_Shift", ScanCode::RightAlt},
+    {"Up", ScanCode::Up},
+    {"Left", ScanCode::Left},
+    {"Right", ScanCode::Right},
+    {"Down", ScanCode::Down},
 };
 
 TEST_F(Platform, KeysReadAsSetOneScanCodesByPosition) {
@@ -255,10 +267,10 @@ TEST_F(Platform, KeysReadAsSetOneScanCodesByPosition) {
     for (const KeyCase& key : keyCases) {
         SCOPED_TRACE(key.keysym);
         run(std::string("xdotool keydown ") + key.keysym);
-        EXPECT_TRUE(within([&] { return readKeyboard() && keyDown(key.code) != 0; }));
-        EXPECT_EQ(keysDown(), std::vector<int32_t>{key.code});
+        EXPECT_TRUE(within([&] { return readKeyboard() && keyDown(key.code); }));
+        EXPECT_EQ(keysDown(), std::vector<ScanCode>{key.code});
         run(std::string("xdotool keyup ") + key.keysym);
-        EXPECT_TRUE(within([&] { return readKeyboard() && keyDown(key.code) == 0; }));
+        EXPECT_TRUE(within([&] { return readKeyboard() && !keyDown(key.code); }));
     }
 }
 
@@ -272,20 +284,22 @@ TEST_F(Platform, KeyHeldAcrossANewWindowStillReadsDown) {
     openWindowed();
     awaitFocus();
     run("xdotool keydown Alt_L keydown f");
-    ASSERT_TRUE(within([] { return readKeyboard() && keyDown(56) != 0 && keyDown(33) != 0; }));
+    ASSERT_TRUE(within(
+        [] { return readKeyboard() && keyDown(ScanCode::LeftAlt) && keyDown(ScanCode::F); }));
 
     openFullDesktop();
     awaitFocus();
-    EXPECT_NE(keyDown(56), 0);
-    EXPECT_NE(keyDown(33), 0);
+    EXPECT_TRUE(keyDown(ScanCode::LeftAlt));
+    EXPECT_TRUE(keyDown(ScanCode::F));
     for (int frame = 0; frame < 10; frame++) {
         EXPECT_TRUE(readKeyboard());
-        EXPECT_NE(keyDown(33), 0) << "F read up in frame " << frame << " while held";
+        EXPECT_TRUE(keyDown(ScanCode::F)) << "F read up in frame " << frame << " while held";
         sleepMilliseconds(17);
     }
 
     run("xdotool keyup f keyup Alt_L");
-    EXPECT_TRUE(within([] { return readKeyboard() && keyDown(33) == 0 && keyDown(56) == 0; }));
+    EXPECT_TRUE(within(
+        [] { return readKeyboard() && !keyDown(ScanCode::F) && !keyDown(ScanCode::LeftAlt); }));
 }
 
 // While another window has the focus every read fails and every key is up.
@@ -293,48 +307,62 @@ TEST_F(Platform, ReadsFailWithoutTheFocus) {
     openWindowed();
     awaitFocus();
     run("xdotool keydown x");
-    ASSERT_TRUE(within([] { return readKeyboard() && keyDown(45) != 0; }));
+    ASSERT_TRUE(within([] { return readKeyboard() && keyDown(ScanCode::X); }));
 
     run("xmessage -name thief -center 'focus' & echo $! > focus_thief.pid");
     EXPECT_TRUE(within([] { return !readKeyboard(); }));
     EXPECT_TRUE(keysDown().empty());
     run("xdotool keyup x; kill $(cat focus_thief.pid); rm -f focus_thief.pid");
     awaitFocus();
-    EXPECT_EQ(keyDown(45), 0);
+    EXPECT_FALSE(keyDown(ScanCode::X));
 }
 
 TEST_F(Platform, CloseRequestIsReportedAndLeavesTheWindowOpen) {
     openWindowed();
     awaitFocus();
     run("wmctrl -c '" + title + "'");
-    int32_t event = EventNone;
+    WindowEvent event = WindowEvent::None;
     const uint32_t start = clockMilliseconds();
-    while (event != EventClose && clockMilliseconds() - start < 30000) {
+    while (event != WindowEvent::Close && clockMilliseconds() - start < 30000) {
         event = pollWindowEvent();
         sleepMilliseconds(5);
     }
-    EXPECT_EQ(event, EventClose);
+    EXPECT_EQ(event, WindowEvent::Close);
     EXPECT_NE(x_screen::windowTitled(title), 0ul);
-    EXPECT_NE(windowHandle(1), nullptr);
-    EXPECT_EQ(windowHandle(2), nullptr);
+}
+
+// A box holds the caller until it is answered, so the answer comes from a
+// process of its own: KEY, once a window titled BOX other than the game's
+// has the keyboard (a box may share the game's title), within 30 s.
+void answerBox(const std::string& box, const std::string& key) {
+    const std::string game = std::to_string(x_screen::windowTitled(title));
+    run("(for i in $(seq 600); do f=$(xdotool getwindowfocus 2>/dev/null); "
+        "[ -n \"$f\" ] && [ \"$f\" != " +
+        game +
+        " ] && "
+        "[ \"$(xdotool getwindowname \"$f\" 2>/dev/null)\" = '" +
+        box +
+        "' ] && break; "
+        "sleep 0.05; done; xdotool key " +
+        key + ") &");
 }
 
 TEST_F(Platform, MessageBoxAnswersByReturnAndEscape) {
     openWindowed();
-    run("(sleep 0.5; xdotool key Return) &");
-    EXPECT_EQ(showMessage(title.c_str(), "Quit?", ButtonsYesNo), AnswerYes);
-    run("(sleep 0.5; xdotool key Escape) &");
-    EXPECT_EQ(showMessage(title.c_str(), "Quit?", ButtonsYesNo), AnswerNo);
-    run("(sleep 0.5; xdotool key Return) &");
-    EXPECT_EQ(showMessage("About", "A test", ButtonsOk), AnswerOk);
+    answerBox(title, "Return");
+    EXPECT_EQ(showMessage(title.c_str(), "Quit?", Buttons::YesNo), Answer::Yes);
+    answerBox(title, "Escape");
+    EXPECT_EQ(showMessage(title.c_str(), "Quit?", Buttons::YesNo), Answer::No);
+    answerBox("About", "Return");
+    EXPECT_EQ(showMessage("About", "A test", Buttons::Ok), Answer::Ok);
 }
 
 // One pass of a host: while the platform holds the game no frame runs and
 // the flip alone keeps the picture shown; otherwise a frame takes its event
 // and stages its picture first.
-int32_t hostPass(const std::vector<uint32_t>& picture) {
-    int32_t event = EventNone;
-    if (windowHeld() == 0) {
+WindowEvent hostPass(const std::vector<uint32_t>& picture) {
+    WindowEvent event = WindowEvent::None;
+    if (!windowHeld()) {
         event = pollWindowEvent();
         stageScreen(picture.data());
     }
@@ -396,7 +424,7 @@ class DropDown : public Platform {
         awaitFocus();
         ASSERT_TRUE(hostPassesUntil(picture, [&] { return pictureErrors(picture) == 0; }));
         clickAt(OptionenX, BarY);
-        ASSERT_TRUE(hostPassesUntil(picture, [] { return windowHeld() == 1; }))
+        ASSERT_TRUE(hostPassesUntil(picture, [] { return windowHeld(); }))
             << "the drop-down never held the game";
     }
 
@@ -407,13 +435,13 @@ class DropDown : public Platform {
 // over the picture, and the picture is whole again once it closes.
 TEST_F(DropDown, EscapeClosesItAndThePictureComesBack) {
     for (int pass = 0; pass < 5; pass++) {
-        EXPECT_EQ(hostPass(picture), EventNone);
+        EXPECT_EQ(hostPass(picture), WindowEvent::None);
     }
     EXPECT_GT(pictureErrors(picture, UnderFirstDropDown), 0) << "no drop-down over the picture";
     EXPECT_EQ(pictureErrors(picture, FarFromTheBar), 0) << "the picture is lost around it";
 
     run("xdotool key Escape");
-    EXPECT_TRUE(hostPassesUntil(picture, [] { return windowHeld() == 0; }));
+    EXPECT_TRUE(hostPassesUntil(picture, [] { return !windowHeld(); }));
     EXPECT_TRUE(hostPassesUntil(picture, [&] { return pictureErrors(picture) == 0; }));
 }
 
@@ -421,7 +449,7 @@ TEST_F(DropDown, EscapeClosesItAndThePictureComesBack) {
 // the focus, and the game goes on.
 TEST_F(DropDown, LosingTheFocusClosesIt) {
     run("xmessage -name thief -center 'focus' & echo $! > focus_thief.pid");
-    EXPECT_TRUE(hostPassesUntil(picture, [] { return windowHeld() == 0; }));
+    EXPECT_TRUE(hostPassesUntil(picture, [] { return !windowHeld(); }));
     run("kill $(cat focus_thief.pid); rm -f focus_thief.pid");
 }
 
@@ -431,21 +459,20 @@ TEST_F(DropDown, ThePictureComesBackUnderADropDownThatMovesOn) {
     hostPass(picture);
     ASSERT_GT(pictureErrors(picture, UnderFirstDropDown), 0);
     run("xdotool mousemove_relative " + std::to_string(QuestionMarkX - OptionenX) + " 0");
-    EXPECT_TRUE(hostPassesUntil(picture, [&] {
-        return windowHeld() == 1 && pictureErrors(picture, UnderFirstDropDown) == 0;
-    }));
-    EXPECT_EQ(windowHeld(), 1);
+    EXPECT_TRUE(hostPassesUntil(
+        picture, [&] { return windowHeld() && pictureErrors(picture, UnderFirstDropDown) == 0; }));
+    EXPECT_TRUE(windowHeld());
 }
 
 TEST_F(DropDown, AChosenItemEndsTheHoldAndReachesTheGame) {
     clickAt(FirstItemX, FirstItemY);
-    ASSERT_TRUE(hostPassesUntil(picture, [] { return windowHeld() == 0; }));
-    int32_t event = EventNone;
+    ASSERT_TRUE(hostPassesUntil(picture, [] { return !windowHeld(); }));
+    WindowEvent event = WindowEvent::None;
     EXPECT_TRUE(hostPassesUntil(picture, [&] {
         event = hostPass(picture);
-        return event != EventNone && event != EventOther;
+        return event != WindowEvent::None && event != WindowEvent::Other;
     }));
-    EXPECT_EQ(event, EventMenu);
+    EXPECT_EQ(event, WindowEvent::Menu);
     EXPECT_EQ(eventMenuItem(), 1);
 }
 
@@ -453,8 +480,8 @@ TEST_F(DropDown, AChosenItemEndsTheHoldAndReachesTheGame) {
 // reported by the next pollWindowEvent.
 TEST_F(DropDown, ACloseRequestIsKeptForTheGame) {
     run("wmctrl -c '" + title + "'");
-    ASSERT_TRUE(hostPassesUntil(picture, [] { return windowHeld() == 0; }));
-    EXPECT_EQ(pollWindowEvent(), EventClose);
+    ASSERT_TRUE(hostPassesUntil(picture, [] { return !windowHeld(); }));
+    EXPECT_EQ(pollWindowEvent(), WindowEvent::Close);
     EXPECT_NE(x_screen::windowTitled(title), 0ul);
 }
 
@@ -482,10 +509,8 @@ TEST_F(Platform, WindowsBearTheIconHandedOver) {
 
 TEST_F(Platform, DesktopIsTheScreen) {
     examineDesktops();
-    EXPECT_EQ(desktopWidth(0), x_screen::screenWidth());
-    EXPECT_EQ(desktopHeight(0), x_screen::screenHeight());
-    EXPECT_EQ(desktopWidth(1), 0);
-    EXPECT_EQ(desktopHeight(-1), 0);
+    EXPECT_EQ(desktopWidth(), x_screen::screenWidth());
+    EXPECT_EQ(desktopHeight(), x_screen::screenHeight());
 }
 
 TEST_F(Platform, ClockCountsTheSleeps) {

@@ -24,18 +24,18 @@ static bool inRange(int32_t value, int32_t end) {
     return value >= 0 && value < end;
 }
 
-int32_t gamepadButton(int32_t pad, int32_t button) {
-    if (!inRange(pad, MaxGamepads) || !inRange(button, PadButtons)) {
-        return 0;
-    }
-    return fake::platform.padSnapshot[pad].buttons[button] ? 1 : 0;
+bool gamepadButton(int32_t pad, PadButton button) {
+    const int32_t b = int32_t(button);
+    return inRange(pad, MaxGamepads) && inRange(b, PadButtons) &&
+           fake::platform.padSnapshot[pad].buttons[b];
 }
 
-int32_t gamepadAxis(int32_t pad, int32_t axis) {
-    if (!inRange(pad, MaxGamepads) || !inRange(axis, PadAxes)) {
+int32_t gamepadAxis(int32_t pad, PadAxis axis) {
+    const int32_t a = int32_t(axis);
+    if (!inRange(pad, MaxGamepads) || !inRange(a, PadAxes)) {
         return 0;
     }
-    return fake::platform.padSnapshot[pad].axes[axis];
+    return fake::platform.padSnapshot[pad].axes[a];
 }
 
 } // namespace platform

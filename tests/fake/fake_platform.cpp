@@ -20,7 +20,7 @@ void reset() {
 
 static MenuEntry* menuItem(int32_t item) {
     for (MenuEntry& e : platform.menu) {
-        if (e.kind == MenuItem && e.number == item) {
+        if (e.kind == ::platform::MenuEntryKind::Item && e.number == item) {
             return &e;
         }
     }
@@ -29,7 +29,7 @@ static MenuEntry* menuItem(int32_t item) {
 
 int32_t checkMark(int32_t item) {
     const MenuEntry* entry = menuItem(item);
-    return entry != nullptr ? entry->checked : -1;
+    return entry != nullptr ? (entry->checked ? 1 : 0) : -1;
 }
 
 int32_t count(const std::string& call) {
@@ -51,38 +51,37 @@ bool initGraphics() {
     return fake::platform.graphicsWorks;
 }
 
-void openWindow(int32_t number, int32_t x, int32_t y, int32_t innerWidth, int32_t innerHeight,
-                const char* title, int32_t style) {
+void openWindow(const char* title, WindowStyle style) {
     record("openWindow");
-    fake::platform.windows.push_back({number, x, y, innerWidth, innerHeight, title, style});
+    fake::platform.windows.push_back({title, style});
     fake::platform.menu.clear();
     fake::platform.menuAttached = false;
-    fake::platform.windowSerial += 1;
     fake::platform.snapshot.fill(false);
     fake::platform.readsLeftToFail = fake::platform.readsFailingAfterOpen;
 }
 
-WindowHandle windowHandle(int32_t) {
-    return reinterpret_cast<WindowHandle>(static_cast<intptr_t>(fake::platform.windowSerial));
-}
-
-void resizeWindow(int32_t number, int32_t x, int32_t y, int32_t width, int32_t height) {
+void resizeWindow(int32_t width, int32_t height) {
     record("resizeWindow");
-    fake::platform.resizes.push_back({number, x, y, width, height});
+    fake::platform.resizes.push_back({false, 0, 0, width, height});
 }
 
-void setWindowTopmost(int32_t number, int32_t on) {
+void placeWindow(int32_t x, int32_t y, int32_t width, int32_t height) {
+    record("placeWindow");
+    fake::platform.resizes.push_back({true, x, y, width, height});
+}
+
+void setWindowTopmost(bool on) {
     record("setWindowTopmost");
-    fake::platform.topmost.push_back(number * 10 + on);
+    fake::platform.topmost.push_back(on);
 }
 
-int32_t pollWindowEvent() {
+WindowEvent pollWindowEvent() {
     if (fake::platform.events.empty()) {
-        return EventNone;
+        return WindowEvent::None;
     }
     fake::Event e = fake::platform.events.front();
     fake::platform.events.pop_front();
-    if (e.code == EventMenu) {
+    if (e.code == WindowEvent::Menu) {
         fake::platform.lastMenuItem = e.item;
     }
     return e.code;
@@ -92,14 +91,14 @@ int32_t eventMenuItem() {
     return fake::platform.lastMenuItem;
 }
 
-int32_t showMessage(const char* title, const char* text, int32_t buttons) {
+Answer showMessage(const char* title, const char* text, Buttons buttons) {
     record("showMessage");
     fake::platform.messages.push_back({title, text, buttons});
     fake::platform.readsLeftToFail = fake::platform.readsFailingAfterMessage;
     if (fake::platform.answers.empty()) {
-        return buttons == ButtonsYesNo ? AnswerNo : AnswerOk;
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
-    int32_t answer = fake::platform.answers.front();
+    Answer answer = fake::platform.answers.front();
     fake::platform.answers.pop_front();
     return answer;
 }
@@ -111,7 +110,7 @@ void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
     fake::platform.iconHeight = height;
 }
 
-int32_t windowHeld() {
+bool windowHeld() {
     return fake::platform.held;
 }
 
@@ -119,26 +118,24 @@ void releasePlatform() {
     record("releasePlatform");
 }
 
-bool createMenu(int32_t, WindowHandle) {
+static std::string textOf(const char* text) {
+    return text != nullptr ? text : "";
+}
+
+bool createMenu(std::span<const MenuEntry> entries) {
     record("createMenu");
     fake::platform.menu.clear();
     fake::platform.menuAttached = !fake::platform.menuFails;
-    return fake::platform.menuAttached;
+    if (!fake::platform.menuAttached) {
+        return false;
+    }
+    for (const MenuEntry& e : entries) {
+        fake::platform.menu.push_back({e.kind, e.item, textOf(e.label), textOf(e.shortcut), false});
+    }
+    return true;
 }
 
-void addMenuTitle(const char* text) {
-    fake::platform.menu.push_back({fake::MenuTitle, 0, text, 0});
-}
-
-void addMenuItem(int32_t number, const char* text) {
-    fake::platform.menu.push_back({fake::MenuItem, number, text, 0});
-}
-
-void addMenuSeparator() {
-    fake::platform.menu.push_back({fake::MenuSeparator, 0, "", 0});
-}
-
-void setMenuCheckMark(int32_t, int32_t item, int32_t on) {
+void setMenuCheckMark(int32_t item, bool on) {
     record("setMenuCheckMark");
     fake::MenuEntry* entry = fake::menuItem(item);
     if (fake::platform.menuAttached && entry != nullptr) {
@@ -150,8 +147,9 @@ int32_t menuBarHeight() {
     return 19;
 }
 
-void initKeyboard() {
+void initKeyboard(std::span<const ScanCode> keysInUse) {
     record("initKeyboard");
+    fake::platform.keysInUse.assign(keysInUse.begin(), keysInUse.end());
 }
 
 bool readKeyboard() {
@@ -166,20 +164,17 @@ bool readKeyboard() {
     return true;
 }
 
-int32_t keyDown(int32_t code) {
-    if (code < 0 || code > 255) {
-        return 0;
-    }
-    return fake::platform.snapshot[code] ? 1 : 0;
+bool keyDown(ScanCode code) {
+    return fake::platform.snapshot[size_t(code)];
 }
 
 void examineDesktops() {
     record("examineDesktops");
 }
-int32_t desktopWidth(int32_t) {
+int32_t desktopWidth() {
     return fake::platform.desktopWidth;
 }
-int32_t desktopHeight(int32_t) {
+int32_t desktopHeight() {
     return fake::platform.desktopHeight;
 }
 
@@ -192,11 +187,9 @@ void sleepMilliseconds(uint32_t ms) {
     fake::platform.now += std::min(ms, fake::platform.longestSleep);
 }
 
-void openScreenInWindow(WindowHandle handle, int32_t x, int32_t y, int32_t width, int32_t height,
-                        int32_t autoStretch, int32_t rightOffset, int32_t bottomOffset) {
-    record("openScreenInWindow");
-    fake::platform.screens.push_back(
-        {handle, x, y, width, height, autoStretch, rightOffset, bottomOffset});
+void openScreen() {
+    record("openScreen");
+    fake::platform.screensOpened += 1;
 }
 
 void stageScreen(const uint32_t* picture) {

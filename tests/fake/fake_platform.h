@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyboard.h"
+#include "platform/menu.h"
+#include "platform/picture.h"
+#include "platform/window.h"
+
 namespace fake {
 
 // One gamepad slot: connected or empty, buttons by their place, the left
@@ -22,35 +27,42 @@ struct Pad {
 };
 
 struct WindowOpen {
-    int32_t number, x, y, innerWidth, innerHeight;
     std::string title;
-    int32_t style;
+    platform::WindowStyle style;
 };
 
-struct MenuEntry {
-    int32_t kind; // MenuTitle, MenuItem or MenuSeparator
-    int32_t number;
-    std::string text;
-    int32_t checked;
+// A change of the window's size; at a corner of the desktop, or where it is.
+struct Resize {
+    bool placed;
+    int32_t x, y, width, height;
+
+    bool operator==(const Resize&) const = default;
 };
-constexpr int32_t MenuTitle = 0;
-constexpr int32_t MenuItem = 1;
-constexpr int32_t MenuSeparator = 2;
+
+// Where it stays: the size alone.
+inline Resize keptAt(int32_t width, int32_t height) {
+    return {false, 0, 0, width, height};
+}
+inline Resize placedAt(int32_t x, int32_t y, int32_t width, int32_t height) {
+    return {true, x, y, width, height};
+}
+
+struct MenuEntry {
+    platform::MenuEntryKind kind;
+    int32_t number;
+    std::string label, shortcut;
+    bool checked;
+};
 
 struct Message {
     std::string title, text;
-    int32_t buttons;
+    platform::Buttons buttons;
 };
 
-struct Screen {
-    void* handle;
-    int32_t x, y, width, height, autoStretch, rightOffset, bottomOffset;
-};
-
-constexpr size_t PictureSize = 640 * 480;
+constexpr size_t PictureSize = size_t(platform::PictureWidth) * platform::PictureHeight;
 
 struct Event {
-    int32_t code;
+    platform::WindowEvent code;
     int32_t item;
 };
 
@@ -58,35 +70,37 @@ struct State {
     // Scripted inputs.
     bool graphicsWorks = true;
     int32_t desktopWidth = 1280, desktopHeight = 1024;
-    std::array<bool, 256> keys{}; // the keys held down now
-    bool keyboardFails = false;   // the next reads fail, leaving every key up
-    std::array<Pad, 4> pads{};    // the gamepads as they are now
+    std::array<bool, platform::ScanCodes> keys{}; // the keys held down now
+    bool keyboardFails = false;                   // the next reads fail, leaving every key up
+    std::array<Pad, 4> pads{};                    // the gamepads as they are now
     // Reads that fail after each openWindow, until the keyboard is attached
     // to the new window.
     int32_t readsFailingAfterOpen = 0;
     // Reads that fail after each message box, until window 1 has the focus
     // again.
     int32_t readsFailingAfterMessage = 0;
-    std::deque<Event> events;    // one is taken per pollWindowEvent
-    std::deque<int32_t> answers; // returned by showMessage in turn; AnswerOk when empty
+    std::deque<Event> events; // one is taken per pollWindowEvent
+    // Returned by showMessage in turn; Ok or No when empty.
+    std::deque<platform::Answer> answers;
     bool menuFails = false;
     uint32_t now = 0;         // the millisecond clock
     uint32_t workPerFlip = 0; // milliseconds a flip takes
     // A longer sleep ends after this many milliseconds, as one woken early.
     uint32_t longestSleep = UINT32_MAX;
-    int32_t held = 0; // the platform holds the game still (a drop-down)
+    bool held = false; // the platform holds the game still (a drop-down)
 
     // Recorded outputs.
     std::vector<std::string> calls; // every operation's name, in call order
     std::vector<WindowOpen> windows;
-    std::vector<std::array<int32_t, 5>> resizes;
-    std::vector<int32_t> topmost;
+    std::vector<Resize> resizes;
+    std::vector<bool> topmost;
     std::vector<MenuEntry> menu; // the menu bar shown now
     bool menuAttached = false;
     std::vector<Message> messages;
-    std::vector<Screen> screens;
-    std::vector<uint32_t> staged; // the picture handed over last
-    std::vector<uint32_t> shown;  // the picture on the screen
+    int32_t screensOpened = 0;
+    std::vector<platform::ScanCode> keysInUse; // as initKeyboard was told them
+    std::vector<uint32_t> staged;              // the picture handed over last
+    std::vector<uint32_t> shown;               // the picture on the screen
     std::vector<uint32_t> icon;
     int32_t iconWidth = 0, iconHeight = 0;
     std::vector<int32_t> soundsLoaded;
@@ -96,10 +110,9 @@ struct State {
     std::vector<uint32_t> flipTimes;
 
     // The fake's own workings.
-    std::array<bool, 256> snapshot{}; // the keys as the last read saw them
-    std::array<Pad, 4> padSnapshot{}; // the gamepads as the last read saw them
+    std::array<bool, platform::ScanCodes> snapshot{}; // the keys as the last read saw them
+    std::array<Pad, 4> padSnapshot{};                 // the gamepads as the last read saw them
     int32_t lastMenuItem = 0;
-    int32_t windowSerial = 0;
     int32_t readsLeftToFail = 0;
 };
 
@@ -108,6 +121,7 @@ extern State platform;
 // Back to a fresh machine: a large desktop, no keys, no events.
 void reset();
 
+// The item's check mark: 1 or 0, -1 when the bar has no such item.
 int32_t checkMark(int32_t item);
 int32_t count(const std::string& call);
 

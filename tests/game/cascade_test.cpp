@@ -43,8 +43,7 @@ TEST_F(Cascade, AGemSlidesDownLeftInNineFrames) {
     place({{3, 10}}, 2);
     for (int f = 1; f <= 8; ++f) {
         SoundCue = CueNone;
-        slideStep();
-        EXPECT_EQ(busy, 1);
+        EXPECT_TRUE(slideStep());
         EXPECT_EQ(SlideOffsets[3][10], 4 * f);
         EXPECT_EQ(WellGrid[3][10], 2);
         EXPECT_EQ(SoundCue, CueNone);
@@ -54,8 +53,7 @@ TEST_F(Cascade, AGemSlidesDownLeftInNineFrames) {
     EXPECT_EQ(WellGrid[2][11], 2);
     EXPECT_EQ(SlideOffsets[3][10], 0);
     EXPECT_EQ(SoundCue, CueImpact);
-    slideStep();
-    EXPECT_EQ(busy, 0);
+    EXPECT_FALSE(slideStep());
 }
 
 TEST_F(Cascade, GemsAboveAndBehindASlidingGemFollowIt) {
@@ -78,8 +76,7 @@ TEST_F(Cascade, GemsAboveAndBehindASlidingGemFollowIt) {
 
 TEST_F(Cascade, GemsInTheLeftColumnAndTheBottomRowNeverSlide) {
     place({{0, 3}, {5, 11}, {11, 11}}, 1);
-    slideStep();
-    EXPECT_EQ(busy, 0);
+    EXPECT_FALSE(slideStep());
     EXPECT_EQ(SlideOffsets[0][3], 0);
     EXPECT_EQ(SlideOffsets[5][11], 0);
 }
@@ -143,8 +140,7 @@ TEST_F(Cascade, ClearingSpawnsParticlesInReadingOrderFifteenFramesApart) {
     place({{8, 3}}, 3);
     MatchMarks[4][10] = MatchMarks[5][10] = MatchMarks[6][10] = 1;
     MatchMarks[8][3] = 1;
-    clearMarked();
-    EXPECT_EQ(busy, 1);
+    EXPECT_TRUE(clearMarked());
     EXPECT_EQ(gemsCleared, 4);
     EXPECT_EQ(clearPoints, 30);
     EXPECT_EQ(gemsInWell(), 0);
@@ -257,7 +253,6 @@ TEST_F(Cascade, GameOverBlowsTheWellOutFromTheLowestRightGem) {
         }
     }
     explodeMarked();
-    EXPECT_EQ(busy, 1);
     ASSERT_EQ(ParticleList.count, 4);
     const int delays[] = {18, 16, 14, 12}; // 10 + 2N first
     const float xs[] = {11 * 32 + 29, 5 * 32 + 29, 4 * 32 + 29, 0 * 32 + 29};

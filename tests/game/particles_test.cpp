@@ -52,10 +52,9 @@ TEST_F(Particles, SidewaysSpeedIsOneOfNineThirds) {
 }
 
 TEST_F(Particles, UpdatingAnEmptyListChangesNothing) {
-    busy = 1;
     SoundCue = CueMatch;
-    updateParticles();
-    EXPECT_EQ(busy, 0);
+    EXPECT_FALSE(updateParticles());
+    EXPECT_EQ(ParticleList.count, 0);
     EXPECT_EQ(SoundCue, CueMatch);
 }
 
@@ -89,15 +88,13 @@ TEST_F(Particles, ANoDelayParticleFliesAtOnceWithoutACue) {
     EXPECT_LT(p.y, y);
 }
 
-TEST_F(Particles, BusyReportsTheListAsItWasBeforeTheUpdate) {
+TEST_F(Particles, AnUpdateReportsTheListAsItWasBeforeIt) {
     Particle& p = spawn(5, 5, 0, 0.0f);
     p.y = 679.0f;
     p.vy = 5.0f;
-    updateParticles();
+    EXPECT_TRUE(updateParticles());
     EXPECT_EQ(ParticleList.count, 0);
-    EXPECT_EQ(busy, 1);
-    updateParticles();
-    EXPECT_EQ(busy, 0);
+    EXPECT_FALSE(updateParticles());
 }
 
 struct BoundCase {

@@ -1,4 +1,5 @@
 #include <array>
+#include <random>
 #include <set>
 
 #include "tests/game/rules_fixture.h"
@@ -16,8 +17,8 @@ TEST_F(Rules, StartUpValues) {
     EXPECT_EQ(soundOn, 1);
     EXPECT_EQ(paused, 0);
     EXPECT_EQ(SoundCue, CueNone);
-    EXPECT_EQ(FallingBlock.x, previewX);
-    EXPECT_EQ(FallingBlock.y, previewY);
+    EXPECT_EQ(FallingBlock.x, PreviewBlockX);
+    EXPECT_EQ(FallingBlock.y, PreviewBlockY);
     EXPECT_EQ(FallingBlock.targetX, 0);
     EXPECT_EQ(FallingBlock.topLeft + FallingBlock.topRight + FallingBlock.bottomRight +
                   FallingBlock.bottomLeft,
@@ -33,6 +34,41 @@ TEST_F(Rules, StartUpValues) {
             EXPECT_EQ(SlideOffsets[col][row], 0);
         }
     }
+}
+
+// The records as this process started with them, taken before any test ran.
+const State programStart = state;
+
+TEST(StartState, AFreshStateIsTheProgramsStart) {
+    EXPECT_TRUE(programStart == State{});
+}
+
+// Random keys with restarts until the game has climbed to `target`.
+void playUpTo(int target) {
+    std::mt19937 dice(2024);
+    const auto pressed = [&](int percent) {
+        return static_cast<int>(dice() % 100) < percent ? KeyPressed : KeyUp;
+    };
+    for (int n = 0; n < 2000000 && level < target; ++n) {
+        ControlLatches.start = GamePhase == Title ? KeyPressed : KeyUp;
+        ControlLatches.moveLeft = pressed(20);
+        ControlLatches.moveRight = pressed(20);
+        ControlLatches.rotateCw = pressed(10);
+        ControlLatches.drop = pressed(3);
+        frame();
+    }
+}
+
+TEST_F(Rules, RestoringAfterALongGameGivesAFreshStartRecordByRecord) {
+    playUpTo(4);
+    ASSERT_GE(level, 4);
+    paused = 1;
+    soundOn = 0;
+    rotationFrames = 8;
+    spawnParticle(3, 3, 2, 10);
+    ASSERT_FALSE(state == State{});
+    test_support::restoreRulesStartState();
+    EXPECT_TRUE(state == State{}) << "every record is back at its start value";
 }
 
 TEST(Random, EveryValueOfTheRangeComesUpEvenly) {
@@ -68,7 +104,7 @@ TEST_F(Rules, NewGameDrawsFallingThenNextBlockInSlotOrder) {
     seedRandom(4242);
     std::array<int, 8> draws{};
     for (int& d : draws) {
-        d = game::random(colourRange) + 1;
+        d = game::random(ColourRange) + 1;
     }
     seedRandom(4242);
     newGameReset();
@@ -128,9 +164,9 @@ TEST_F(Rules, NewGameResetEmptiesTheWellAndKeepsTheHighScore) {
     EXPECT_EQ(paused, 0);
     EXPECT_EQ(soundOn, 0);
     EXPECT_EQ(chainCount, 3);
-    EXPECT_EQ(FallingBlock.x, previewX);
-    EXPECT_EQ(FallingBlock.y, previewY);
-    EXPECT_EQ(FallingBlock.targetX, entryX);
+    EXPECT_EQ(FallingBlock.x, PreviewBlockX);
+    EXPECT_EQ(FallingBlock.y, PreviewBlockY);
+    EXPECT_EQ(FallingBlock.targetX, EntryX);
     EXPECT_EQ(FallingBlock.fallPosition, -32.0f);
 }
 

@@ -68,8 +68,8 @@ TEST_F(Turn, EntrySlideTakesTwentySixStepsAndFallingBeginsInTheArrivalFrame) {
     EXPECT_EQ(FallingBlock.y, -32);
     frame();
     EXPECT_EQ(GamePhase, Falling);
-    EXPECT_EQ(FallingBlock.x, entryX);
-    EXPECT_EQ(FallingBlock.y, entryY);
+    EXPECT_EQ(FallingBlock.x, EntryX);
+    EXPECT_EQ(FallingBlock.y, EntryY);
     EXPECT_FLOAT_EQ(FallingBlock.fallPosition, -31.875f);
 }
 
@@ -84,7 +84,7 @@ TEST_P(EntryBlocked, GameIsOverOnArrivalAndTheWholeWellBursts) {
     ControlLatches.moveLeft = KeyPressed;
     frame();
     EXPECT_EQ(GamePhase, GameOver);
-    EXPECT_EQ(FallingBlock.targetX, entryX) << "the player cannot move the block";
+    EXPECT_EQ(FallingBlock.targetX, EntryX) << "the player cannot move the block";
     EXPECT_EQ(gemsInWell(), 0);
     EXPECT_EQ(ParticleList.count, 4);
     EXPECT_EQ(blockGems(), (Gems{0, 0, 0, 0}));
@@ -449,7 +449,7 @@ TEST_F(Turn, EachColumnComesToRestOnItsOwn) {
     while (GamePhase == Dropping) {
         frame();
     }
-    EXPECT_EQ(FallingBlock.y, previewY) << "the empty block goes back to the preview";
+    EXPECT_EQ(FallingBlock.y, PreviewBlockY) << "the empty block goes back to the preview";
     EXPECT_EQ(WellGrid[6][11], 3);
     EXPECT_EQ(WellGrid[6][10], 2);
 }
@@ -486,11 +486,11 @@ TEST_F(Turn, NextTurnBringsTheNextBlockToThePreviewPosition) {
     GamePhase = NextTurn;
     turnStep();
     EXPECT_EQ(blockGems(), (Gems{1, 2, 3, 4}));
-    EXPECT_EQ(FallingBlock.x, previewX);
-    EXPECT_EQ(FallingBlock.y, previewY);
-    EXPECT_EQ(FallingBlock.targetX, entryX);
+    EXPECT_EQ(FallingBlock.x, PreviewBlockX);
+    EXPECT_EQ(FallingBlock.y, PreviewBlockY);
+    EXPECT_EQ(FallingBlock.targetX, EntryX);
     EXPECT_EQ(GamePhase, Entering);
-    EXPECT_EQ(FallingBlock.x, previewX) << "the entry slide begins in the next frame";
+    EXPECT_EQ(FallingBlock.x, PreviewBlockX) << "the entry slide begins in the next frame";
 }
 
 TEST_F(Turn, PauseLetsAnApproachUnderWayArrive) {

@@ -50,7 +50,7 @@ void fillWell() {
         for (int32_t r = game::WellRows - heights[c]; r < game::WellRows; r++) {
             int32_t colour = 0;
             do {
-                colour = game::random(game::colourRange) + 1;
+                colour = game::random(game::ColourRange) + 1;
             } while ((r + 2 < game::WellRows && game::WellGrid[c][r + 1] == colour &&
                       game::WellGrid[c][r + 2] == colour) ||
                      (c >= 2 && game::WellGrid[c - 1][r] == colour &&

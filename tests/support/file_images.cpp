@@ -1,27 +1,12 @@
 #include "tests/support/file_images.h"
 
+#include "draw/little_endian.h"
+
 #include <cstddef>
 
 namespace file_images {
 
 namespace {
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<uint8_t>(v >> shift));
-    }
-}
-
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void putTag(std::vector<uint8_t>& out, const char* tag) {
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(static_cast<uint8_t>(tag[i]));
-    }
-}
 
 // The file header and the 40-byte information header of an uncompressed
 // bottom-up BMP whose pixel rows follow a palette of paletteSize entries.
@@ -30,20 +15,20 @@ void putBmpHeaders(std::vector<uint8_t>& out, int32_t width, int32_t height, uin
     const uint32_t pixelsAt = 54 + 4 * paletteSize;
     out.push_back('B');
     out.push_back('M');
-    put32(out, pixelsAt + imageSize);
-    put32(out, 0);
-    put32(out, pixelsAt);
-    put32(out, 40);
-    put32(out, static_cast<uint32_t>(width));
-    put32(out, static_cast<uint32_t>(height));
-    put16(out, 1);
-    put16(out, bitsPerPixel);
-    put32(out, 0);
-    put32(out, imageSize);
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, paletteSize);
-    put32(out, paletteSize);
+    putLittleEndian32(out, pixelsAt + imageSize);
+    putLittleEndian32(out, 0);
+    putLittleEndian32(out, pixelsAt);
+    putLittleEndian32(out, 40);
+    putLittleEndian32(out, static_cast<uint32_t>(width));
+    putLittleEndian32(out, static_cast<uint32_t>(height));
+    putLittleEndian16(out, 1);
+    putLittleEndian16(out, bitsPerPixel);
+    putLittleEndian32(out, 0);
+    putLittleEndian32(out, imageSize);
+    putLittleEndian32(out, 2835);
+    putLittleEndian32(out, 2835);
+    putLittleEndian32(out, paletteSize);
+    putLittleEndian32(out, paletteSize);
 }
 
 void putBgr(std::vector<uint8_t>& out, uint32_t colour) {
@@ -89,19 +74,19 @@ std::vector<uint8_t> makeWav(int32_t sampleRate, const std::vector<uint8_t>& sam
                              const std::vector<ExtraChunk>& before) {
     std::vector<uint8_t> out;
     putTag(out, "RIFF");
-    put32(out, 0);
+    putLittleEndian32(out, 0);
     putTag(out, "WAVE");
     putTag(out, "fmt ");
-    put32(out, 16);
-    put16(out, 1);
-    put16(out, 1);
-    put32(out, static_cast<uint32_t>(sampleRate));
-    put32(out, static_cast<uint32_t>(sampleRate));
-    put16(out, 1);
-    put16(out, 8);
+    putLittleEndian32(out, 16);
+    putLittleEndian16(out, 1);
+    putLittleEndian16(out, 1);
+    putLittleEndian32(out, static_cast<uint32_t>(sampleRate));
+    putLittleEndian32(out, static_cast<uint32_t>(sampleRate));
+    putLittleEndian16(out, 1);
+    putLittleEndian16(out, 8);
     auto chunk = [&out](const char* tag, const std::vector<uint8_t>& body) {
         putTag(out, tag);
-        put32(out, static_cast<uint32_t>(body.size()));
+        putLittleEndian32(out, static_cast<uint32_t>(body.size()));
         out.insert(out.end(), body.begin(), body.end());
         if (body.size() % 2 != 0) {
             out.push_back(0);

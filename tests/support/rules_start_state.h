@@ -4,7 +4,8 @@
 
 namespace test_support {
 
-// Every record of the rules back to the value it was declared with.
+// Every record of the rules back to the value it was declared with: one
+// assignment of a fresh state.
 void restoreRulesStartState();
 
 } // namespace test_support

@@ -81,9 +81,9 @@ std::vector<Gem> gemsInWell(const std::vector<uint32_t>& picture) {
     }
     std::vector<Gem> gems;
     for (int32_t column = 0; column < game::WellColumns; ++column) {
-        const int32_t x = game::wellOriginX + column * CellSize;
-        for (int32_t y = game::wellOriginY;
-             y <= game::wellOriginY + (game::WellRows - 1) * CellSize; ++y) {
+        const int32_t x = game::WellOriginX + column * CellSize;
+        for (int32_t y = game::WellOriginY;
+             y <= game::WellOriginY + (game::WellRows - 1) * CellSize; ++y) {
             for (int32_t cell = 0; cell < ColouredCells; ++cell) {
                 const double seen = seenAt(picture, sprites[size_t(cell)], x, y);
                 if (seen < Seen) {
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         }
     }
     if (block[0] != nullptr) {
-        std::printf("%d %d %d %d %d\n", (block[0]->x - game::wellOriginX) / CellSize,
+        std::printf("%d %d %d %d %d\n", (block[0]->x - game::WellOriginX) / CellSize,
                     block[0]->cell, block[1]->cell, block[2]->cell, block[3]->cell);
         return 0;
     }

@@ -2,26 +2,14 @@
 
 #include <stdexcept>
 
+#include "draw/little_endian.h"
+
 namespace art {
 
 namespace {
 
-void put16(Bytes& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void put32(Bytes& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-void putTag(Bytes& out, const char* tag) {
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(uint8_t(tag[i]));
-    }
-}
 uint32_t get32(const Bytes& in, size_t at) {
-    return uint32_t(in[at]) | uint32_t(in[at + 1]) << 8 | uint32_t(in[at + 2]) << 16 |
-           uint32_t(in[at + 3]) << 24;
+    return littleEndian32(in.data() + at);
 }
 
 constexpr uint32_t pixelOffset = 14 + 40 + 1024;
@@ -37,20 +25,20 @@ Bytes encodeBmp(const IndexedPicture& picture) {
     Bytes out;
     out.push_back('B');
     out.push_back('M');
-    put32(out, pixelOffset + imageSize);
-    put32(out, 0);
-    put32(out, pixelOffset);
-    put32(out, 40);
-    put32(out, uint32_t(picture.width));
-    put32(out, uint32_t(picture.height));
-    put16(out, 1);
-    put16(out, 8);
-    put32(out, 0);
-    put32(out, imageSize);
-    put32(out, pixelsPerMetre);
-    put32(out, pixelsPerMetre);
-    put32(out, 256);
-    put32(out, 256);
+    putLittleEndian32(out, pixelOffset + imageSize);
+    putLittleEndian32(out, 0);
+    putLittleEndian32(out, pixelOffset);
+    putLittleEndian32(out, 40);
+    putLittleEndian32(out, uint32_t(picture.width));
+    putLittleEndian32(out, uint32_t(picture.height));
+    putLittleEndian16(out, 1);
+    putLittleEndian16(out, 8);
+    putLittleEndian32(out, 0);
+    putLittleEndian32(out, imageSize);
+    putLittleEndian32(out, pixelsPerMetre);
+    putLittleEndian32(out, pixelsPerMetre);
+    putLittleEndian32(out, 256);
+    putLittleEndian32(out, 256);
     for (const Colour8 c : picture.palette) {
         out.push_back(c.b);
         out.push_back(c.g);
@@ -100,27 +88,27 @@ Bytes encodeWav(int sampleRate, const std::vector<uint8_t>& samples) {
     const uint32_t padded = dataSize + (dataSize & 1);
     Bytes out;
     putTag(out, "RIFF");
-    put32(out, 4 + (8 + 16) + (8 + padded) + (8 + listSize));
+    putLittleEndian32(out, 4 + (8 + 16) + (8 + padded) + (8 + listSize));
     putTag(out, "WAVE");
     putTag(out, "fmt ");
-    put32(out, 16);
-    put16(out, 1);
-    put16(out, 1);
-    put32(out, uint32_t(sampleRate));
-    put32(out, uint32_t(sampleRate));
-    put16(out, 1);
-    put16(out, 8);
+    putLittleEndian32(out, 16);
+    putLittleEndian16(out, 1);
+    putLittleEndian16(out, 1);
+    putLittleEndian32(out, uint32_t(sampleRate));
+    putLittleEndian32(out, uint32_t(sampleRate));
+    putLittleEndian16(out, 1);
+    putLittleEndian16(out, 8);
     putTag(out, "data");
-    put32(out, dataSize);
+    putLittleEndian32(out, dataSize);
     out.insert(out.end(), samples.begin(), samples.end());
     if (dataSize & 1) {
         out.push_back(0);
     }
     putTag(out, "LIST");
-    put32(out, listSize);
+    putLittleEndian32(out, listSize);
     putTag(out, "INFO");
     putTag(out, "ICMT");
-    put32(out, tagSize);
+    putLittleEndian32(out, tagSize);
     Bytes tag(tagSize, 0);
     std::copy(text.begin(), text.end(), tag.begin());
     out.insert(out.end(), tag.begin(), tag.end());

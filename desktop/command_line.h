@@ -2,7 +2,7 @@
 // --version. Started without arguments, the game runs as it always does.
 #pragma once
 
-namespace app {
+namespace desktop {
 
 // Returns only when the game should start, that is without arguments.
 // --help and --version print their text on standard output and end the
@@ -10,4 +10,4 @@ namespace app {
 // it with 2.
 void readCommandLine(int argc, char** argv);
 
-} // namespace app
+} // namespace desktop

@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "desktop/command_line.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,13 +6,13 @@
 
 #include "desktop/console_answer.h"
 
-namespace app {
+namespace desktop {
 
 namespace {
 
-constexpr const char* usage = "usage: glintfall [--help | --version]\n";
+constexpr const char* Usage = "usage: glintfall [--help | --version]\n";
 
-constexpr const char* help =
+constexpr const char* Help =
     "Glintfall, a falling-gem puzzle game.\n"
     "\n"
     "usage: glintfall [--help | --version]\n"
@@ -34,12 +34,12 @@ constexpr const char* help =
     "  --help              show this text\n"
     "  --version           show the version\n";
 
-constexpr const char* version = "Glintfall " GLINTFALL_VERSION "\n"
+constexpr const char* Version = "Glintfall " GLINTFALL_VERSION "\n"
                                 "Copyright 2026 The Glintfall developers\n"
                                 "MIT License\n";
 
 [[noreturn]] void answer(const char* text) {
-    desktop::writeAnswer(stdout, text);
+    writeAnswer(stdout, text);
     std::exit(0);
 }
 
@@ -50,13 +50,13 @@ void readCommandLine(int argc, char** argv) {
         return;
     }
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        answer(help);
+        answer(Help);
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        answer(version);
+        answer(Version);
     }
-    desktop::writeAnswer(stderr, usage);
+    writeAnswer(stderr, Usage);
     std::exit(2);
 }
 
-} // namespace app
+} // namespace desktop

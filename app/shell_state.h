@@ -1,0 +1,65 @@
+// The shell's own records, each declared once with its start value: the
+// display mode, the two hosts' frame marks, the command latches, the pads'
+// hold, the Pause mark shown and the steps of the start-up done. A fresh
+// Shell is a fresh start.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace app {
+
+// Latches of the key commands that act once per press, whatever the pause.
+struct CommandLatchRecord {
+    int32_t fullScreen = 0;  // left Alt with F
+    int32_t backToTitle = 0; // left Alt with B
+    int32_t quit = 0;        // left Alt with Q
+    int32_t sound = 0;       // M
+
+    bool operator==(const CommandLatchRecord&) const = default;
+};
+
+// True while some pad holds the group.
+struct PadHoldRecord {
+    bool moveLeft = false;  // d-pad left or stick left
+    bool moveRight = false; // d-pad right or stick right
+    bool drop = false;      // d-pad down or stick down
+    bool rotateCcw = false; // the east face button
+    bool rotateCw = false;  // the south face button
+    bool start = false;     // Start, pressed at the title
+    bool pause = false;     // Start, pressed during a game
+    bool sound = false;     // Back
+
+    bool operator==(const PadHoldRecord&) const = default;
+};
+
+struct Shell {
+    // Windowed with the menu bar, or borderless over the whole desktop.
+    bool windowedMode = true;
+    // Clock reading taken right after the last flip; 0 before the first one.
+    uint32_t lastFrameMark = 0;
+    // The refresh time to which the page's last frame was assigned, on the
+    // display's clock (milliseconds, fractions included); far in the past at
+    // start.
+    double pacedFrameMark = -std::numeric_limits<double>::infinity();
+    CommandLatchRecord CommandLatches;
+    PadHoldRecord PadHold;
+    // The value of paused that the Pause check mark was last given.
+    int32_t pauseMarkShown = 0;
+    // Steps of the start-up done after the first frame (start_up.cpp).
+    int32_t startUpStepsDone = 0;
+
+    bool operator==(const Shell&) const = default;
+};
+
+extern Shell shell;
+
+inline bool& windowedMode = shell.windowedMode;
+inline uint32_t& lastFrameMark = shell.lastFrameMark;
+inline double& pacedFrameMark = shell.pacedFrameMark;
+inline CommandLatchRecord& CommandLatches = shell.CommandLatches;
+inline PadHoldRecord& PadHold = shell.PadHold;
+inline int32_t& pauseMarkShown = shell.pauseMarkShown;
+inline int32_t& startUpStepsDone = shell.startUpStepsDone;
+
+} // namespace app
