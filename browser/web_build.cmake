@@ -4,8 +4,9 @@
 # tests and no benchmarks.
 
 # The page is read, decoded and compiled before its first frame, so its code
-# is built for size: a frame takes a small part of its 17 ms either way.
-string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+# is built for size first: a frame takes a small part of its 17 ms either
+# way.
+string(REPLACE "-O3" "-Oz" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 
 include(tools/host_embed_tool.cmake)
 
