@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/frame_pacing.h"
 #include "app/menu.h"
+#include "app/start_up.h"
 #include "app/window_events.h"
 #include "draw/back_buffer.h"
 #include "game/cascade.h"
@@ -43,13 +44,16 @@ static void holdFrame() {
     platform::flipScreen();
 }
 
+// The rest of the start-up runs after the flip, in the time the next frame
+// would sleep anyway.
 void runPacedFrame() {
     if (platform::windowHeld()) {
         holdFrame();
-        return;
+    } else {
+        runFrame();
+        waitFrame(FrameRate);
     }
-    runFrame();
-    waitFrame(FrameRate);
+    continueStartUp();
 }
 
 void runFrameLoop() {

@@ -10,9 +10,10 @@ namespace app {
 void runFrame();
 // Shows the picture that runFrame composed.
 void presentFrame();
-// One pass of the desktop host: a frame, the wait and the flip. While the
-// platform holds the game still (an open drop-down menu), no frame runs and
-// only the picture is kept on the screen.
+// One pass of the desktop host: a frame, the wait and the flip, then the
+// next step of the start-up while one is left. While the platform holds the
+// game still (an open drop-down menu), no frame runs and only the picture
+// is kept on the screen.
 void runPacedFrame();
 // Paced frames until something ends the program.
 [[noreturn]] void runFrameLoop();

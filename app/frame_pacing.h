@@ -8,8 +8,9 @@ namespace app {
 
 constexpr int32_t FrameRate = 60;
 
-// Sleeps in 1 ms steps until more than 1000 / framesPerSecond ms have passed
-// since the last flip, then shows the frame.
+// Sleeps until more than 1000 / framesPerSecond ms have passed since the last
+// flip, at least once and in one sleep where the platform's sleep is exact,
+// then shows the frame.
 void waitFrame(int32_t framesPerSecond);
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "app/frame_loop.h"
 #include "app/frame_pacing.h"
 #include "app/shell_state.h"
+#include "app/start_up.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 
@@ -28,6 +29,7 @@ void paceRefresh(double now) {
     const bool stalled = now - pacedFrameMark >= 3 * PacedFramePeriod;
     pacedFrameMark = stalled ? now : pacedFrameMark + PacedFramePeriod;
     lastFrameMark = platform::clockMilliseconds();
+    continueStartUp();
 }
 
 } // namespace app

@@ -11,8 +11,8 @@ namespace app {
 constexpr double PacedFramePeriod = 17.0;
 
 // One refresh of the display at time `now` (ms on the display's clock): runs
-// and shows one frame when one is due, nothing while the platform holds the
-// game still.
+// and shows one frame when one is due, then the next step of the start-up
+// while one is left; nothing while the platform holds the game still.
 void paceRefresh(double now);
 
 } // namespace app

@@ -1,6 +1,7 @@
 // The shell's own records, each declared once with its start value: the
 // display mode, the two hosts' frame marks, the command latches, the pads'
-// hold and the Pause mark shown. A fresh Shell is a fresh start.
+// hold, the Pause mark shown and the steps of the start-up done. A fresh
+// Shell is a fresh start.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,8 @@ struct Shell {
     PadHoldRecord PadHold;
     // The value of paused that the Pause check mark was last given.
     int32_t pauseMarkShown = 0;
+    // Steps of the start-up done after the first frame (start_up.cpp).
+    int32_t startUpStepsDone = 0;
 
     bool operator==(const Shell&) const = default;
 };
@@ -57,5 +60,6 @@ inline double& pacedFrameMark = shell.pacedFrameMark;
 inline CommandLatchRecord& CommandLatches = shell.CommandLatches;
 inline PadHoldRecord& PadHold = shell.PadHold;
 inline int32_t& pauseMarkShown = shell.pauseMarkShown;
+inline int32_t& startUpStepsDone = shell.startUpStepsDone;
 
 } // namespace app

@@ -1,5 +1,8 @@
 #include "app/start_up.h"
 
+#include <cstdint>
+#include <iterator>
+
 #include "app/controls.h"
 #include "app/display.h"
 #include "app/shell_state.h"
@@ -17,6 +20,15 @@
 namespace app {
 
 const char* windowTitle = "";
+
+// In the order the platform needs them: the sounds go to the sound layer,
+// which opens its device for the first of them. Without sound the game
+// runs silent.
+static void (*const stepsAfterTheFirstFrame[])() = {
+    [] { platform::initSound(); },
+    [] { platform::initGamepads(); },
+    [] { present::loadSounds(); },
+};
 
 static void initGraphicsOrExit() {
     if (platform::initGraphics()) {
@@ -43,14 +55,20 @@ void startUp() {
     present::fillRotationOffsetTable();
     initGraphicsOrExit();
     handWindowIcon();
-    // Without sound or keyboard the game still runs: silent, or idle.
-    platform::initSound();
+    // Without a keyboard the game still runs, idle.
     platform::initKeyboard(KeysInUse);
-    platform::initGamepads();
     openDisplay();
     present::loadSceneSprites();
     present::loadDigitSprites();
-    present::loadSounds();
+}
+
+bool continueStartUp() {
+    constexpr auto steps = static_cast<int32_t>(std::size(stepsAfterTheFirstFrame));
+    if (startUpStepsDone == steps) {
+        return false;
+    }
+    stepsAfterTheFirstFrame[startUpStepsDone++]();
+    return startUpStepsDone < steps;
 }
 
 } // namespace app

@@ -8,8 +8,9 @@
 # The game runs unchanged. A small probe (bench/frame_probe.cpp), loaded
 # with LD_PRELOAD, notes the moment each frame is handed to the display and
 # each window is made; the game never reads anything for it. The rest is
-# read from outside: processor time from /proc/PID/stat, peak memory from
-# VmHWM in /proc/PID/status.
+# read from outside: processor time from /proc/PID/stat, wake-ups (the
+# voluntary context switches of every thread) from /proc/PID/task/*/status,
+# peak memory from VmHWM in /proc/PID/status.
 #
 # On each screen the game starts windowed and is measured at the title and
 # in play; then left Alt with F switches it to full-desktop, where play goes
@@ -19,22 +20,16 @@
 # <= 17.5 ms and worst of 600 frames <= 20 ms; no period over 20 ms in the
 # first 60 frames of play or after a switch; processor time <= 5 % of one
 # core windowed (full-desktop is reported: the stretch costs what it
-# costs); first frame within 150 ms of the start; peak memory <= 40 MB. The
+# costs); at most 120 wake-ups a second in play, all threads together (two
+# a frame); first frame within 100 ms of the start; peak memory <= 40 MB. The
 # machine should be otherwise idle: the worst frame is the first figure that
 # other work spoils.
 set -euo pipefail
-
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
+source "$(dirname "$0")/probed_game.sh"
 
 if [ "${1:-}" != --on-screen ]; then
-    build=$(cd "${1:-$root/build}" && pwd)
-    game=$build/desktop/glintfall
-    [ -x "$game" ] || { echo "no game at $game: build it first" >&2; exit 1; }
+    prepare_probed_game "${1:-$root/build}"
     title=$(cat "$build/window_title.txt")
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    c++ -std=c++20 -O2 -shared -fPIC "$here/frame_probe.cpp" -o "$work/frame_probe.so" -ldl
     status=0
     for screen in 1280x1024 1920x1080; do
         echo "== screen $screen"
@@ -62,6 +57,12 @@ fail() {
 
 # Processor time of the whole process (every thread) in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+# Times any thread of the process gave up the processor of its own accord:
+# every sleep, wait or blocking read that ended is one wake-up.
+wakeups() {
+    cat /proc/"$pid"/task/*/status 2>/dev/null |
+        awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
 now_ns() { date +%s%N; }
 
 # Periods between the presents logged from START_NS (realtime) on, in
@@ -82,16 +83,20 @@ periods_from() {
     ' "$work/presents.log"
 }
 
-# Percent of one core that the game used while the command ran.
+# "percent wake-ups": the percent of one core that the game used while the
+# command ran, and the game's wake-ups a second meanwhile.
 measure_cpu_while() {
-    local ticks_before ticks_after begun ended
+    local ticks_before ticks_after woken_before woken_after begun ended
     ticks_before=$(cpu_ticks)
+    woken_before=$(wakeups)
     begun=$(now_ns)
     "$@"
     ended=$(now_ns)
+    woken_after=$(wakeups)
     ticks_after=$(cpu_ticks)
     awk -v t="$((ticks_after - ticks_before))" -v hz="$ticks_per_second" \
-        -v ns="$((ended - begun))" 'BEGIN { printf "%.1f\n", 100 * t / hz / (ns / 1e9) }'
+        -v w="$((woken_after - woken_before))" -v ns="$((ended - begun))" \
+        'BEGIN { s = ns / 1e9; printf "%.1f %.0f\n", 100 * t / hz / s, w / s }'
 }
 
 launched=$(now_ns)
@@ -104,24 +109,24 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 sleep 1
 
 title_from=$(now_ns)
-title_cpu=$(measure_cpu_while let_frames_pass)
+read -r title_cpu title_wakeups < <(measure_cpu_while let_frames_pass)
 start_from=$(now_ns)
 press s
 sleep 0.5
 play_from=$(now_ns)
-play_cpu=$(measure_cpu_while play)
+read -r play_cpu play_wakeups < <(measure_cpu_while play)
 
 switch_from=$(now_ns)
 press Alt_L f
 find_full_desktop_window
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 full_from=$(now_ns)
-full_cpu=$(measure_cpu_while play)
+read -r full_cpu full_wakeups < <(measure_cpu_while play)
 peak_kb=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
 
 close_game
 
-first_ns=$(awk '$1 == "P" {print $3; exit}' "$work/presents.log")
+read -r first_ns first_cpu_ns < <(awk '$1 == "P" {print $3, $4; exit}' "$work/presents.log")
 read -r title_median title_worst title_count title_over < <(periods_from "$title_from" | summary)
 read -r play_median play_worst play_count play_over < <(periods_from "$play_from" | summary)
 read -r _ start_worst start_count start_over < <(
@@ -130,6 +135,7 @@ read -r full_median full_worst full_count full_over < <(periods_from "$full_from
 read -r _ switch_worst switch_count switch_over < <(
     periods_from --new-window "$switch_from" "$first_frames" | summary)
 first_ms=$(awk -v a="$launched" -v b="$first_ns" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
+first_cpu_ms=$(awk -v c="$first_cpu_ns" 'BEGIN { printf "%.1f", c / 1e6 }')
 peak_mb=$(awk -v k="$peak_kb" 'BEGIN { printf "%.1f", k / 1024 }')
 
 full="full-desktop ${screen_width}x${screen_height}"
@@ -145,7 +151,11 @@ row "frame period worst, first $first_frames after the switch (ms)" "$switch_wor
 row "processor time, windowed title (% of a core)" "$title_cpu" 5
 row "processor time, windowed play (% of a core)" "$play_cpu" 5
 report "processor time, $full play (% of a core)" "$full_cpu"
-row "first frame after start (ms)" "$first_ms" 150
+report "wake-ups a second, windowed title" "$title_wakeups"
+row "wake-ups a second, windowed play" "$play_wakeups" 120
+row "wake-ups a second, $full play" "$full_wakeups" 120
+row "first frame after start (ms)" "$first_ms" 100
+report "processor time up to the first frame (ms)" "$first_cpu_ms"
 row "peak memory, VmHWM (MB)" "$peak_mb" 40
 echo "frames counted: title $title_count, play $play_count, full-desktop $full_count," \
     "first of play $start_count, after the switch $switch_count;" \

@@ -3,8 +3,10 @@
 // moments a frame went to the display (SDL_RenderPresent, or
 // SDL_UpdateWindowSurface for a picture put straight onto the window's
 // surface) and a window was made (SDL_CreateWindow), as lines
-// "P <monotonic ns> <realtime ns>" and "W <monotonic ns> <realtime ns>" in
-// the file FRAME_PROBE_LOG names. The game itself never sees the variable.
+// "P <monotonic ns> <realtime ns> <process cpu ns>" and the same with "W"
+// in the file FRAME_PROBE_LOG names. The processor time the process has
+// used so far tells the cost of the start-up apart from the time it spent
+// waiting for a processor on a busy machine. The game itself never sees the variable.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,8 +33,9 @@ void note(char kind) {
         return;
     }
     char line[80];
-    const int length = std::snprintf(line, sizeof line, "%c %lld %lld\n", kind,
-                                     nanoseconds(CLOCK_MONOTONIC), nanoseconds(CLOCK_REALTIME));
+    const int length =
+        std::snprintf(line, sizeof line, "%c %lld %lld %lld\n", kind, nanoseconds(CLOCK_MONOTONIC),
+                      nanoseconds(CLOCK_REALTIME), nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
     if (write(logFile, line, size_t(length)) != length) {
         logFile = -1;
     }

@@ -3,6 +3,11 @@
 # shell and the browser backend into one HTML file; no desktop backend, no
 # tests and no benchmarks.
 
+# The page is read, decoded and compiled before its first frame, so its code
+# is built for size first: a frame takes a small part of its 17 ms either
+# way.
+string(REPLACE "-O3" "-Oz" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+
 include(tools/host_embed_tool.cmake)
 
 foreach(dir assets game draw present platform app browser)

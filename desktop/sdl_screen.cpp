@@ -30,11 +30,13 @@ using platform::PictureWidth;
 // until it opens its own.
 SDL_Window* screenOpenedOn = nullptr;
 
-// The last picture staged, kept for drawing it again: a new window surface
-// (SDL makes one when the window's size changes) or an open drop-down over
-// it needs the picture again without a new frame.
-std::vector<uint32_t> staged;
-SDL_Surface* stagedPicture = nullptr; // over staged's pixels
+// The last picture staged, for drawing it again: a new window surface (SDL
+// makes one when the window's size changes) or an open drop-down over it
+// needs the picture again without a new frame. The caller keeps the picture
+// as it is until it stages the next one (platform/screen.h), so its place
+// is kept rather than a copy: one pass over the picture less each frame.
+const uint32_t* staged = nullptr;
+SDL_Surface* stagedPicture = nullptr; // over staged's pixels, only read
 // The surface the picture is on now, by its window, itself and its size.
 struct PutOn {
     Uint32 windowId;
@@ -57,7 +59,7 @@ SDL_Window* screenWindow() {
 void clearStaged() {
     SDL_FreeSurface(stagedPicture);
     stagedPicture = nullptr;
-    staged = {};
+    staged = nullptr;
 }
 
 // The client area below the menu bar.
@@ -95,12 +97,12 @@ void stretchOnto(SDL_Surface* surface, const SDL_Rect& area) {
         SDL_LockSurface(surface);
         uint32_t* target = static_cast<uint32_t*>(surface->pixels) +
                            size_t(area.y) * size_t(surface->pitch / 4) + size_t(area.x);
-        desktop::stretchPicture(staged.data(), target, surface->pitch / 4);
+        desktop::stretchPicture(staged, target, surface->pitch / 4);
         SDL_UnlockSurface(surface);
         return;
     }
     stretched.resize(size_t(area.w) * size_t(area.h));
-    desktop::stretchPicture(staged.data(), stretched.data(), area.w);
+    desktop::stretchPicture(staged, stretched.data(), area.w);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(stretched.data(), area.w, area.h, 32,
                                                               area.w * 4, SDL_PIXELFORMAT_XRGB8888);
     SDL_Rect to = area;
@@ -153,13 +155,15 @@ void stageScreen(const uint32_t* picture) {
     if (picture == nullptr) {
         return;
     }
-    if (stagedPicture == nullptr) {
-        staged.resize(size_t(PictureWidth) * PictureHeight);
-        stagedPicture =
-            SDL_CreateRGBSurfaceWithFormatFrom(staged.data(), PictureWidth, PictureHeight, 32,
-                                               PictureWidth * 4, SDL_PIXELFORMAT_XRGB8888);
+    if (picture != staged) {
+        clearStaged();
+        staged = picture;
+        // SDL's surface wants writable pixels, but a surface that is only
+        // ever a blit's source is never written through.
+        stagedPicture = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(picture), PictureWidth, PictureHeight, 32, PictureWidth * 4,
+            SDL_PIXELFORMAT_XRGB8888);
     }
-    std::copy_n(picture, staged.size(), staged.begin());
     SDL_Window* window = screenWindow();
     SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
     if (surface != nullptr) {

@@ -15,7 +15,10 @@ using desktop::MixerLibrary;
 
 constexpr int MixRate = 22050;
 constexpr int MixChannels = 1;
-constexpr int MixBufferSamples = 512;
+// The mixer's thread wakes once a buffer: 1024 samples, 46 ms, about 22
+// times a second, where 512 would wake it twice as often for the sake of
+// 23 ms less delay, which short effects do not need.
+constexpr int MixBufferSamples = 1024;
 
 // Each sound number owns one mixer channel for the whole run, so a sound
 // played again cuts itself off while sounds of other numbers go on.

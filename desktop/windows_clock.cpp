@@ -8,9 +8,9 @@
 
 // The clock on Windows: SDL's millisecond count and its sleep, as on other
 // systems. Windows ends a sleep on a tick of its system timer, every 15.6 ms
-// unless a program asks for finer ones; the frame wait sleeps a millisecond
-// at a time, so the game asks for 1 ms ticks from its first sleep until it
-// ends.
+// unless a program asks for finer ones; the frame wait sleeps to the
+// millisecond its budget ends on, so the game asks for 1 ms ticks from its
+// first sleep until it ends.
 
 namespace platform {
 

@@ -17,3 +17,7 @@ if [ -f "$windows_build/glintfall.exe" ]; then
     echo "== frame pacing of the Windows game under Wine"
     "$here/bench/windows_frame_pacing.sh" "$windows_build"
 fi
+echo "== first frame"
+"$here/bench/first_frame.sh" "$build"
+echo "== beside quadrapassel"
+"$here/bench/beside_quadrapassel.sh" "$build"

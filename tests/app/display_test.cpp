@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
 #include "app/controls.h"
 #include "app/display.h"
+#include "app/frame_loop.h"
 #include "app/frame_pacing.h"
 #include "app/menu.h"
+#include "app/paced_host.h"
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "game/state.h"
@@ -39,22 +42,87 @@ std::vector<std::string> callsFrom(size_t first) {
             fake::platform.calls.end()};
 }
 
-TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
+void startAfresh() {
     fake::reset();
+    fake::platform.now = 100000;
     startUp();
+}
+
+TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
+    startAfresh();
     EXPECT_EQ(std::string(windowTitle), GameTitle);
     EXPECT_TRUE(windowedMode);
     EXPECT_EQ(lastFrameMark, 0u);
     EXPECT_EQ(callsFrom(0),
-              (std::vector<std::string>{"initGraphics", "setWindowIcon", "initSound",
-                                        "initKeyboard", "initGamepads", "examineDesktops",
-                                        "openWindow", "openScreen", "createMenu",
+              (std::vector<std::string>{"initGraphics", "setWindowIcon", "initKeyboard",
+                                        "examineDesktops", "openWindow", "openScreen", "createMenu",
                                         "setMenuCheckMark", "setMenuCheckMark", "resizeWindow"}));
-    EXPECT_FALSE(fake::platform.soundsLoaded.empty());
     EXPECT_EQ(game::GamePhase, game::Title);
     EXPECT_EQ(game::soundOn, 1);
     EXPECT_EQ(game::paused, 0);
 }
+
+// What the sound and gamepad layers have been asked for so far.
+struct LayersUp {
+    int32_t sound, gamepads;
+    size_t soundsLoaded;
+    bool operator==(const LayersUp&) const = default;
+};
+
+void PrintTo(const LayersUp& l, std::ostream* os) {
+    *os << "sound " << l.sound << ", gamepads " << l.gamepads << ", sounds " << l.soundsLoaded;
+}
+
+LayersUp layersUp() {
+    return {fake::count("initSound"), fake::count("initGamepads"),
+            fake::platform.soundsLoaded.size()};
+}
+
+// One shown frame on the desktop's host and on a page's.
+struct Host {
+    const char* name;
+    void (*frame)(int32_t n);
+};
+
+void PrintTo(const Host& h, std::ostream* os) {
+    *os << h.name;
+}
+
+const Host hosts[] = {
+    {"Desktop", [](int32_t) { runPacedFrame(); }},
+    {"Page", [](int32_t n) { paceRefresh(200000.0 + 17.0 * n); }},
+};
+
+class StartUpAfterTheFirstFrame : public ::testing::TestWithParam<Host> {};
+
+// The sound layer, the gamepads and the sounds come after the first frame
+// has been shown, one step after each frame, the sound layer before its
+// sounds; then nothing more.
+TEST_P(StartUpAfterTheFirstFrame, SoundAndGamepadsComeOneStepAFrame) {
+    startAfresh();
+    EXPECT_EQ(layersUp(), (LayersUp{0, 0, 0}));
+    const LayersUp afterFrame[] = {{1, 0, 0}, {1, 1, 0}, {1, 1, 5}, {1, 1, 5}, {1, 1, 5}};
+    for (int32_t n = 0; n < int32_t(std::size(afterFrame)); ++n) {
+        GetParam().frame(n);
+        EXPECT_EQ(fake::count("flipScreen"), n + 1);
+        EXPECT_EQ(layersUp(), afterFrame[n]) << "after frame " << n + 1;
+    }
+    EXPECT_EQ(fake::platform.soundsLoaded, (std::vector<int32_t>{0, 10, 11, 12, 20}));
+}
+
+// A later start-up (as after a restart of the shell) begins the steps anew.
+TEST_P(StartUpAfterTheFirstFrame, StartsAfreshWithEveryStartUp) {
+    startAfresh();
+    for (int32_t n = 0; n < 4; ++n) {
+        GetParam().frame(n);
+    }
+    startAfresh();
+    GetParam().frame(0);
+    EXPECT_EQ(layersUp(), (LayersUp{1, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, StartUpAfterTheFirstFrame, ::testing::ValuesIn(hosts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The keyboard is told every key the game acts on, so that a platform
 // sharing its keys (a page) keeps them from the others.

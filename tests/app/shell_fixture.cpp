@@ -38,7 +38,10 @@ void ShellTest::SetUp() {
     fake::reset();
     fake::platform.now = 100000;
     game::seedRandom(7);
+    // The whole start-up, as it stands a few frames after the first.
     app::startUp();
+    while (app::continueStartUp()) {
+    }
 }
 
 void hold(std::initializer_list<platform::ScanCode> codes) {

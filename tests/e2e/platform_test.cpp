@@ -42,8 +42,12 @@ std::vector<uint32_t> pictureOf(const std::function<uint32_t(int32_t, int32_t)>&
     return pixels;
 }
 
+// The picture staged stays readable until the next is staged, as the
+// contract asks.
 void showPicture(const std::function<uint32_t(int32_t, int32_t)>& colour) {
-    stageScreen(pictureOf(colour).data());
+    static std::vector<uint32_t> shown;
+    shown = pictureOf(colour);
+    stageScreen(shown.data());
     flipScreen();
 }
 

@@ -184,7 +184,7 @@ uint32_t clockMilliseconds() {
 
 void sleepMilliseconds(uint32_t ms) {
     fake::platform.sleeps.push_back(ms);
-    fake::platform.now += ms;
+    fake::platform.now += std::min(ms, fake::platform.longestSleep);
 }
 
 void openScreen() {

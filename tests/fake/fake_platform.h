@@ -85,7 +85,9 @@ struct State {
     bool menuFails = false;
     uint32_t now = 0;         // the millisecond clock
     uint32_t workPerFlip = 0; // milliseconds a flip takes
-    bool held = false;        // the platform holds the game still (a drop-down)
+    // A longer sleep ends after this many milliseconds, as one woken early.
+    uint32_t longestSleep = UINT32_MAX;
+    bool held = false; // the platform holds the game still (a drop-down)
 
     // Recorded outputs.
     std::vector<std::string> calls; // every operation's name, in call order

@@ -1,5 +1,7 @@
 // Measures the page: its size raw and gzipped, the time from opening it to
-// its first frame (the median of five fresh loads) and the frames a second
+// its first frame (the median of five fresh loads) with the steps on the
+// way (the parser at the body, the parser done, the code compiled), and the
+// frames a second
 // over ten seconds of play, against its target of 58 to 60 (17 ms frames,
 // as the desktop's wait makes them). Not a test: the figures depend on the
 // machine, and are taken with the machine to itself.
@@ -13,14 +15,43 @@ const { openGame, waitFor, waitInPage, hold, pagePath } = require('./lib');
 
 const PaceTarget = { least: 58, most: 60 };
 
-async function firstFrameTime() {
-  const game = await openGame();
+// Run in the page before its own script: notes when the parser reaches the
+// body and when the code's binary has been compiled and instantiated.
+function noteStartUp() {
+  const steps = (window.glintfallStartUp = {});
+  new MutationObserver((changes, observer) => {
+    if (document.body) {
+      steps.body = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, { childList: true, subtree: true });
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = function(...args) {
+    return instantiate.apply(this, args).then((result) => {
+      steps.compiled = steps.compiled || performance.now();
+      return result;
+    });
+  };
+}
+
+// Milliseconds after opening: { body, parsed, compiled, firstFrame }.
+async function startUpTimes() {
+  const game = await openGame({ beforeLoad: noteStartUp });
   try {
     const p = await waitFor(game, 'the first frame', (q) => q.framesShown > 0);
-    return p.firstFrameAt;
+    const steps = await game.page.evaluate(() => ({
+      ...window.glintfallStartUp,
+      parsed: performance.getEntriesByType('navigation')[0].domInteractive,
+    }));
+    return { ...steps, firstFrame: p.firstFrameAt };
   } finally {
     await game.close();
   }
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
 }
 
 async function framesPerSecond() {
@@ -43,11 +74,15 @@ async function framesPerSecond() {
 async function main() {
   const page = fs.readFileSync(pagePath);
   console.log(`size: ${page.length} bytes, ${zlib.gzipSync(page, { level: 9 }).length} gzipped`);
-  const times = [];
-  for (let i = 0; i < 5; i++) times.push(await firstFrameTime());
-  times.sort((a, b) => a - b);
-  console.log(`first frame: ${times[2].toFixed(0)} ms after opening (median; ` +
+  const loads = [];
+  for (let i = 0; i < 5; i++) loads.push(await startUpTimes());
+  const times = loads.map((l) => l.firstFrame).sort((a, b) => a - b);
+  console.log(`first frame: ${median(times).toFixed(0)} ms after opening (median; ` +
               `${times.map((t) => t.toFixed(0)).join(', ')})`);
+  const step = (name) => median(loads.map((l) => l[name])).toFixed(0);
+  console.log(`on the way (medians, ms after opening): body reached ${step('body')}, ` +
+              `parsed ${step('parsed')}, code compiled ${step('compiled')}, ` +
+              `first frame ${step('firstFrame')}`);
   const pace = await framesPerSecond();
   const met = pace >= PaceTarget.least && pace <= PaceTarget.most;
   console.log(`pace: ${pace.toFixed(2)} frames a second over 10 s ` +
