@@ -34,6 +34,7 @@ if (missing) {
   process.exit(Skipped);
 }
 const file = path.resolve(__dirname, process.argv[2]);
-const run = spawnSync(process.execPath, ['--test', '--test-reporter=spec', file],
+// TAP: one plain form of report, in a terminal and in CTest's log alike.
+const run = spawnSync(process.execPath, ['--test', '--test-reporter=tap', file],
   { stdio: 'inherit' });
 process.exit(run.status === null ? 1 : run.status);
