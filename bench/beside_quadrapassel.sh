@@ -43,6 +43,7 @@ if [ "${1:-}" = --on-screen ]; then
     program=$3
     work=$4
     source "$root/scripts/poll.sh"
+    source "$here/process_counters.sh"
     if [ "$kind" = game ]; then
         "$program" 2>/dev/null &
         name=$(sed 's/[][().*+?^$|\{}]/\\&/g' "$work/title")
@@ -66,16 +67,11 @@ if [ "${1:-}" = --on-screen ]; then
     fi
     touch "$work/$kind.ready"
     within 120 test -e "$work/go" || exit 1
-    ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-    wakeups() {
-        cat /proc/"$pid"/task/*/status 2>/dev/null |
-            awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
-    }
-    t0=$(ticks) w0=$(wakeups) n0=$(date +%s%N)
+    t0=$(processor_ns "$pid") w0=$(wakeups "$pid") n0=$(date +%s%N)
     play
-    t1=$(ticks) w1=$(wakeups) n1=$(date +%s%N)
-    awk -v t=$((t1 - t0)) -v w=$((w1 - w0)) -v ns=$((n1 - n0)) -v hz="$(getconf CLK_TCK)" \
-        'BEGIN { s = ns / 1e9; printf "%.2f %.0f\n", 100 * t / hz / s, w / s }' \
+    t1=$(processor_ns "$pid") w1=$(wakeups "$pid") n1=$(date +%s%N)
+    awk -v t=$((t1 - t0)) -v w=$((w1 - w0)) -v ns=$((n1 - n0)) \
+        'BEGIN { printf "%.2f %.0f\n", 100 * t / ns, w * 1e9 / ns }' \
         >"$work/$kind.result"
     kill "$pid" 2>/dev/null || true
     exit 0

@@ -44,7 +44,6 @@ work=$3
 title=$4
 frames=600
 first_frames=60
-ticks_per_second=$(getconf CLK_TCK)
 read -r screen_width screen_height < <(
     xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 
@@ -55,14 +54,7 @@ fail() {
     exit 1
 }
 
-# Processor time of the whole process (every thread) in clock ticks.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-# Times any thread of the process gave up the processor of its own accord:
-# every sleep, wait or blocking read that ended is one wake-up.
-wakeups() {
-    cat /proc/"$pid"/task/*/status 2>/dev/null |
-        awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
-}
+source "$here/process_counters.sh"
 now_ns() { date +%s%N; }
 
 # Periods between the presents logged from START_NS (realtime) on, in
@@ -86,17 +78,16 @@ periods_from() {
 # "percent wake-ups": the percent of one core that the game used while the
 # command ran, and the game's wake-ups a second meanwhile.
 measure_cpu_while() {
-    local ticks_before ticks_after woken_before woken_after begun ended
-    ticks_before=$(cpu_ticks)
-    woken_before=$(wakeups)
+    local ran_before ran_after woken_before woken_after begun ended
+    ran_before=$(processor_ns "$pid")
+    woken_before=$(wakeups "$pid")
     begun=$(now_ns)
     "$@"
     ended=$(now_ns)
-    woken_after=$(wakeups)
-    ticks_after=$(cpu_ticks)
-    awk -v t="$((ticks_after - ticks_before))" -v hz="$ticks_per_second" \
-        -v w="$((woken_after - woken_before))" -v ns="$((ended - begun))" \
-        'BEGIN { s = ns / 1e9; printf "%.1f %.0f\n", 100 * t / hz / s, w / s }'
+    woken_after=$(wakeups "$pid")
+    ran_after=$(processor_ns "$pid")
+    awk -v t="$((ran_after - ran_before))" -v w="$((woken_after - woken_before))" \
+        -v ns="$((ended - begun))" 'BEGIN { printf "%.2f %.0f\n", 100 * t / ns, w * 1e9 / ns }'
 }
 
 launched=$(now_ns)

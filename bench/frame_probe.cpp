@@ -1,8 +1,8 @@
 // A measuring probe for bench/frame_pacing.sh, loaded into the unchanged
 // game with LD_PRELOAD: it passes SDL's calls on to SDL and notes the
 // moments a frame went to the display (SDL_RenderPresent, or
-// SDL_UpdateWindowSurface for a picture put straight onto the window's
-// surface) and a window was made (SDL_CreateWindow), as lines
+// SDL_UpdateWindowSurface or SDL_UpdateWindowSurfaceRects for a picture put
+// straight onto the window's surface) and a window was made (SDL_CreateWindow), as lines
 // "P <monotonic ns> <realtime ns> <process cpu ns>" and the same with "W"
 // in the file FRAME_PROBE_LOG names. The processor time the process has
 // used so far tells the cost of the start-up apart from the time it spent
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -65,6 +66,14 @@ extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
     using Update = int (*)(SDL_Window*);
     static const Update update = next<Update>("SDL_UpdateWindowSurface");
     const int result = update(window);
+    note('P');
+    return result;
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    using Update = int (*)(SDL_Window*, const SDL_Rect*, int);
+    static const Update update = next<Update>("SDL_UpdateWindowSurfaceRects");
+    const int result = update(window, rects, count);
     note('P');
     return result;
 }

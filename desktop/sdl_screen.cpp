@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "desktop/menu_bar.h"
@@ -19,7 +20,11 @@
 // The picture goes straight onto the window's surface: at its own size below
 // the menu bar, or stretched over the whole window. The stretch is done when
 // the picture is staged, before the frame's wait, so that the flip only
-// draws the menu bar and hands the surface to the display.
+// draws the menu bar and hands the surface to the display. A stretched
+// picture is stretched again only in the rows that changed since the last,
+// and only those go to the display: at a large desktop size, stretching and
+// showing the whole picture every frame would take long enough to make the
+// frames late.
 
 namespace {
 
@@ -50,6 +55,15 @@ int32_t preparedWidth = 0, preparedHeight = 0;
 // The stretched picture for surfaces of another pixel format than the
 // picture's own.
 std::vector<uint32_t> stretched;
+
+// The picture as it was last stretched onto the surface, and where; empty
+// when the surface holds no stretched picture that a new one can build on.
+std::vector<uint32_t> lastStretched;
+SDL_Rect stretchedArea{};
+// What the next flip hands to the display: the whole surface, or these
+// bands of it and the menu bar.
+bool wholeChanged = true;
+std::vector<SDL_Rect> changedBands;
 
 SDL_Window* screenWindow() {
     SDL_Window* window = desktop::gameWindow();
@@ -85,6 +99,11 @@ bool wholeInside(const SDL_Surface* surface, const SDL_Rect& area) {
            area.y + area.h <= surface->h;
 }
 
+uint32_t* areaPixels(SDL_Surface* surface, const SDL_Rect& area) {
+    return static_cast<uint32_t*>(surface->pixels) + size_t(area.y) * size_t(surface->pitch / 4) +
+           size_t(area.x);
+}
+
 // Into the surface's own pixels where they are laid out as the picture's;
 // through a picture of its own and SDL's conversion otherwise.
 void stretchOnto(SDL_Surface* surface, const SDL_Rect& area) {
@@ -95,10 +114,10 @@ void stretchOnto(SDL_Surface* surface, const SDL_Rect& area) {
     }
     if (surface->format->format == SDL_PIXELFORMAT_XRGB8888 && wholeInside(surface, area)) {
         SDL_LockSurface(surface);
-        uint32_t* target = static_cast<uint32_t*>(surface->pixels) +
-                           size_t(area.y) * size_t(surface->pitch / 4) + size_t(area.x);
-        desktop::stretchPicture(staged, target, surface->pitch / 4);
+        desktop::stretchPicture(staged, areaPixels(surface, area), surface->pitch / 4);
         SDL_UnlockSurface(surface);
+        lastStretched.assign(staged, staged + size_t(PictureWidth) * PictureHeight);
+        stretchedArea = area;
         return;
     }
     stretched.resize(size_t(area.w) * size_t(area.h));
@@ -113,6 +132,8 @@ void stretchOnto(SDL_Surface* surface, const SDL_Rect& area) {
 void putPicture(SDL_Window* window, SDL_Surface* surface) {
     putOn = {SDL_GetWindowID(window), surface, surface->w, surface->h};
     pictureSpoiled = false;
+    wholeChanged = true;
+    lastStretched.clear();
     const SDL_Rect area = pictureArea(surface);
     clearAroundPicture(surface, area);
     if (stagedPicture == nullptr || area.w <= 0 || area.h <= 0) {
@@ -129,6 +150,70 @@ void putPicture(SDL_Window* window, SDL_Surface* surface) {
 bool stillPutOn(SDL_Window* window, const SDL_Surface* surface) {
     return putOn.windowId == SDL_GetWindowID(window) && putOn.surface == surface &&
            putOn.width == surface->w && putOn.height == surface->h;
+}
+
+// The surface still holds the last stretched picture, unspoiled and where
+// the picture goes now.
+bool canStretchChanges(SDL_Window* window, const SDL_Surface* surface) {
+    if (pictureSpoiled || lastStretched.empty() || !stillPutOn(window, surface)) {
+        return false;
+    }
+    const SDL_Rect area = pictureArea(surface);
+    return area.x == stretchedArea.x && area.y == stretchedArea.y && area.w == stretchedArea.w &&
+           area.h == stretchedArea.h;
+}
+
+void stretchBand(SDL_Surface* surface, const desktop::DesktopRows& band) {
+    desktop::stretchRows(staged, areaPixels(surface, stretchedArea), surface->pitch / 4, band.first,
+                         band.count);
+    changedBands.push_back(
+        {stretchedArea.x, stretchedArea.y + band.first, stretchedArea.w, band.count});
+}
+
+// Each picture row that differs from the last stretched one changes the
+// surface rows that read it; rows read by two neighbouring changes are
+// stretched once, in one band.
+void stretchChanges(SDL_Surface* surface) {
+    constexpr size_t RowBytes = size_t(PictureWidth) * sizeof(uint32_t);
+    desktop::DesktopRows band{0, 0};
+    SDL_LockSurface(surface);
+    for (int32_t row = 0; row < PictureHeight; row++) {
+        uint32_t* last = lastStretched.data() + size_t(row) * PictureWidth;
+        const uint32_t* now = staged + size_t(row) * PictureWidth;
+        if (std::memcmp(last, now, RowBytes) == 0) {
+            continue;
+        }
+        std::memcpy(last, now, RowBytes);
+        const desktop::DesktopRows rows = desktop::rowsReading(row, row);
+        if (band.count > 0 && rows.first <= band.first + band.count) {
+            band.count = std::max(band.count, rows.first + rows.count - band.first);
+            continue;
+        }
+        if (band.count > 0) {
+            stretchBand(surface, band);
+        }
+        band = rows;
+    }
+    if (band.count > 0) {
+        stretchBand(surface, band);
+    }
+    SDL_UnlockSurface(surface);
+}
+
+// The whole surface after a whole picture was put on it or while a
+// drop-down covers some of it; otherwise the changed bands and the menu
+// bar, which is drawn afresh every frame.
+void showChanges(SDL_Window* window, const SDL_Surface* surface) {
+    if (wholeChanged || pictureSpoiled) {
+        SDL_UpdateWindowSurface(window);
+    } else {
+        if (desktop::menuBarShown()) {
+            changedBands.push_back({0, 0, surface->w, platform::menuBarHeight()});
+        }
+        SDL_UpdateWindowSurfaceRects(window, changedBands.data(), int(changedBands.size()));
+    }
+    changedBands.clear();
+    wholeChanged = false;
 }
 
 } // namespace
@@ -166,7 +251,12 @@ void stageScreen(const uint32_t* picture) {
     }
     SDL_Window* window = screenWindow();
     SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    if (surface != nullptr) {
+    if (surface == nullptr) {
+        return;
+    }
+    if (canStretchChanges(window, surface)) {
+        stretchChanges(surface);
+    } else {
         putPicture(window, surface);
     }
 }
@@ -188,7 +278,7 @@ void flipScreen() {
         putPicture(window, surface);
     }
     pictureSpoiled = desktop::drawMenuBar(surface);
-    SDL_UpdateWindowSurface(window);
+    showChanges(window, surface);
     if (arriving) {
         desktop::activateWindow();
     }
@@ -204,6 +294,9 @@ void releaseScreen() {
     pictureSpoiled = false;
     clearStaged();
     stretched = {};
+    lastStretched = {};
+    wholeChanged = true;
+    changedBands.clear();
 }
 
 } // namespace desktop

@@ -28,4 +28,16 @@ void stretchPicture(const uint32_t* picture, uint32_t* target, int32_t targetPit
 void stretchRows(const uint32_t* picture, uint32_t* target, int32_t targetPitchPixels,
                  int32_t firstRow, int32_t rowCount);
 
+// Desktop rows first to first + count - 1.
+struct DesktopRows {
+    int32_t first;
+    int32_t count;
+};
+
+// The desktop rows that read any of the picture rows firstPictureRow to
+// lastPictureRow: where a picture differs from the last one stretched only
+// in those rows, stretching these desktop rows again brings the desktop
+// picture up to date. Count 0 if none does.
+DesktopRows rowsReading(int32_t firstPictureRow, int32_t lastPictureRow);
+
 } // namespace desktop

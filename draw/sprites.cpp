@@ -19,11 +19,21 @@ namespace {
 // stream from start to end, nothing but what it writes, and never looks at a
 // key pixel: mostly-empty pictures such as the foreground cost next to
 // nothing. Sides are at most 8192 pixels, so column and length fit.
+// Columns first..end - 1 of a sprite row that hold the key colour.
+struct Gap {
+    uint16_t first, end;
+};
+
+// The gaps are kept apart from the runs too, for clearing around the sprite:
+// read from the runs, they would cost a cache miss for every run of a large
+// picture.
 struct Sprite {
     Picture picture;
     bool keyed = false;
     std::vector<uint32_t> runs;
     std::vector<uint32_t> rowStart; // where each row begins in runs
+    std::vector<Gap> gaps;
+    std::vector<uint32_t> gapStart; // row r's are gapStart[r] to gapStart[r + 1] - 1
 };
 
 std::unordered_map<int32_t, Sprite> sprites;
@@ -92,14 +102,41 @@ void drawRuns(const Sprite& sprite, int32_t x, int32_t y) {
     }
 }
 
+// Columns from..to - 1 of a screen row, cut to the screen.
+void fillColumns(uint32_t* row, int64_t from, int64_t to, uint32_t colour) {
+    from = std::max<int64_t>(from, 0);
+    to = std::min<int64_t>(to, ScreenWidth);
+    if (from < to) {
+        std::fill(row + from, row + to, colour);
+    }
+}
+
+// The screen row's columns outside the sprite's row `row` drawn at x, and
+// within it those of its gaps.
+void fillAroundRow(const Sprite& sprite, int32_t x, int32_t row, uint32_t* to, uint32_t colour) {
+    fillColumns(to, 0, x, colour);
+    if (sprite.keyed) {
+        const Gap* gap = sprite.gaps.data() + sprite.gapStart[row];
+        const Gap* last = sprite.gaps.data() + sprite.gapStart[row + 1];
+        for (; gap != last; ++gap) {
+            fillColumns(to, int64_t{x} + gap->first, int64_t{x} + gap->end, colour);
+        }
+    }
+    fillColumns(to, int64_t{x} + sprite.picture.width, ScreenWidth, colour);
+}
+
 void encodeRow(Sprite& sprite, const uint32_t* row, uint32_t key) {
     const size_t count = sprite.runs.size();
     sprite.runs.push_back(0);
     const int32_t width = sprite.picture.width;
     int32_t x = 0;
     while (x < width) {
+        const int32_t gap = x;
         while (x < width && row[x] == key) {
             ++x;
+        }
+        if (x > gap) {
+            sprite.gaps.push_back({static_cast<uint16_t>(gap), static_cast<uint16_t>(x)});
         }
         const int32_t start = x;
         while (x < width && row[x] != key) {
@@ -119,10 +156,15 @@ void encodeRuns(Sprite& sprite, uint32_t key) {
     sprite.runs.clear();
     sprite.rowStart.clear();
     sprite.rowStart.reserve(static_cast<size_t>(picture.height));
+    sprite.gaps.clear();
+    sprite.gapStart.clear();
+    sprite.gapStart.reserve(static_cast<size_t>(picture.height) + 1);
     for (int32_t y = 0; y < picture.height; ++y) {
         sprite.rowStart.push_back(static_cast<uint32_t>(sprite.runs.size()));
+        sprite.gapStart.push_back(static_cast<uint32_t>(sprite.gaps.size()));
         encodeRow(sprite, picture.pixels.data() + static_cast<size_t>(y) * picture.width, key);
     }
+    sprite.gapStart.push_back(static_cast<uint32_t>(sprite.gaps.size()));
     sprite.keyed = true;
 }
 
@@ -183,6 +225,20 @@ void drawSpriteKeyed(int32_t number, int32_t x, int32_t y) {
         drawRuns(sprite, x, y);
     } else {
         drawOpaque(sprite.picture, x, y);
+    }
+}
+
+void clearAroundSprite(int32_t number, int32_t x, int32_t y, uint32_t colour) {
+    colour &= 0xFFFFFFu;
+    auto found = sprites.find(number);
+    for (int32_t row = 0; row < ScreenHeight; ++row) {
+        uint32_t* to = backBuffer + static_cast<ptrdiff_t>(row) * ScreenWidth;
+        const int64_t spriteRow = int64_t{row} - y;
+        if (found == sprites.end() || spriteRow < 0 || spriteRow >= found->second.picture.height) {
+            fillColumns(to, 0, ScreenWidth, colour);
+        } else {
+            fillAroundRow(found->second, x, static_cast<int32_t>(spriteRow), to, colour);
+        }
     }
 }
 

@@ -18,6 +18,11 @@ void grabSprite(int32_t number, int32_t x, int32_t y, int32_t w, int32_t h);
 void drawSprite(int32_t number, int32_t x, int32_t y);
 // A sprite without a key colour is drawn whole, as by drawSprite.
 void drawSpriteKeyed(int32_t number, int32_t x, int32_t y);
+// Clears to the colour exactly the pixels that a keyed draw of the sprite at
+// (x, y) would leave as they are: a picture cleared so and then drawn over
+// with the sprite is the one cleared whole, without filling what the sprite
+// covers anyway. A number that holds no sprite clears the whole screen.
+void clearAroundSprite(int32_t number, int32_t x, int32_t y, uint32_t colour);
 void discardSprites();
 
 } // namespace draw

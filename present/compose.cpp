@@ -135,8 +135,10 @@ void drawLandingMarkers() {
 
 } // namespace
 
+// The backdrop covers all but its gaps, so only they are cleared: the
+// picture comes out the same for a fraction of the filling.
 void composeFrame() {
-    draw::clearScreen(GrassColour);
+    draw::clearAroundSprite(SpriteBackdrop, 0, 0, GrassColour);
     drawSky();
     draw::drawSpriteKeyed(SpriteBackdrop, 0, 0);
     if (game::paused == 0) {

@@ -248,6 +248,46 @@ TEST(Stretch, TheCornersAreThePicturesCorners) {
     }
 }
 
+// A picture that changed in some rows: stretching again only the desktop
+// rows that read them gives the whole new desktop picture, and the band
+// asked for starts and ends on rows that did change.
+TEST(Stretch, TheRowsReadingAChangeAreAllThatChange) {
+    struct Change {
+        int32_t first, last;
+    };
+    const Picture before = noisePicture();
+    const Picture other =
+        makePicture([](int32_t x, int32_t y) { return uint32_t(x * 7 + y * 131); });
+    for (const Size& size : {Size{640, 480}, Size{800, 600}, Size{1280, 1024}, Size{1366, 768},
+                             Size{1920, 1080}, Size{3840, 2160}}) {
+        for (const Change change : {Change{0, 0}, Change{479, 479}, Change{1, 1}, Change{100, 163},
+                                    Change{0, 479}, Change{240, 241}}) {
+            SCOPED_TRACE(testing::Message()
+                         << size << ", picture rows " << change.first << " to " << change.last);
+            Picture after = before;
+            const size_t from = size_t(change.first) * PictureWidth;
+            const size_t to = size_t(change.last + 1) * PictureWidth;
+            std::copy(other.begin() + from, other.begin() + to, after.begin() + from);
+            Picture target = stretched(before, size);
+            const Picture wholeAfter = stretched(after, size);
+            const Picture wholeBefore = target;
+
+            const desktop::DesktopRows rows = desktop::rowsReading(change.first, change.last);
+            desktop::stretchRows(after.data(), target.data(), size.width, rows.first, rows.count);
+
+            EXPECT_EQ(firstDifference(target, wholeAfter, size), "");
+            ASSERT_GT(rows.count, 0);
+            for (const int32_t y : {rows.first, rows.first + rows.count - 1}) {
+                const auto row = [&](const Picture& picture) {
+                    return Picture(picture.begin() + ptrdiff_t(y) * size.width,
+                                   picture.begin() + ptrdiff_t(y + 1) * size.width);
+                };
+                EXPECT_NE(row(wholeBefore), row(wholeAfter)) << "desktop row " << y;
+            }
+        }
+    }
+}
+
 // A host may stretch a frame in bands of any height into a target wider
 // than the desktop; the result is the same, and nothing outside the rows
 // asked for and the desktop's width is written.

@@ -263,6 +263,70 @@ TEST_F(SpriteTest, NumbersWithoutASpriteDrawNothing) {
     EXPECT_EQ(screen_probe::readScreen(), blank);
 }
 
+// Clearing around a sprite.
+
+// After the clear, every pixel the draw will cover still holds what was
+// there, and every other one is cleared; after the draw, the picture is the
+// one cleared whole and drawn over. Fills that run one pixel too far or stop
+// one short, at a run's ends or at the screen's edges, show in one or the
+// other.
+TEST_F(SpriteTest, ClearingAroundASpriteClearsExactlyWhatItsDrawLeaves) {
+    draw::setSpriteKeyColour(Picture, Key);
+    draw::loadSpriteImage(Picture + 1, image.data(), image.size()); // never keyed
+    constexpr uint32_t Before = rgb(1, 2, 3);
+    const Spot spots[] = {{100, 50}, {0, 0},     {-4, -3},   {635, 477}, {-9, 100},
+                          {630, 5},  {639, 479}, {640, 480}, {-W, -H},   {INT32_MIN, INT32_MAX}};
+    for (bool keyed : {true, false}) {
+        const int32_t number = keyed ? Picture : Picture + 1;
+        for (Spot spot : spots) {
+            SCOPED_TRACE(::testing::Message()
+                         << "at " << spot.x << "," << spot.y << (keyed ? " keyed" : " opaque"));
+            const screen_probe::Screen drawn = expected(spot.x, spot.y, keyed);
+            screen_probe::Screen cleared = drawn;
+            for (uint32_t& pixel : cleared) {
+                pixel = pixel == Clear ? Clear : Before;
+            }
+            draw::clearScreen(Before);
+            draw::clearAroundSprite(number, spot.x, spot.y, Clear);
+            EXPECT_EQ(screen_probe::readScreen(), cleared);
+            draw::drawSpriteKeyed(number, spot.x, spot.y);
+            EXPECT_EQ(screen_probe::readScreen(), drawn);
+        }
+    }
+}
+
+TEST_F(SpriteTest, ClearingAroundAWideSpriteOrNoneClearsTheRest) {
+    constexpr int32_t Wide = 700;
+    constexpr uint32_t Before = rgb(1, 2, 3);
+    const std::vector<uint8_t> row = {0, 1, 1, 0, 0, 1}; // key, run, keys, run
+    std::vector<uint8_t> pixels;
+    for (int32_t x = 0; x < Wide; ++x) {
+        pixels.push_back(row[x % row.size()]);
+    }
+    const std::vector<uint8_t> picture = file_images::makeBmp(Wide, 1, {Key, Before}, pixels);
+    draw::loadSpriteImage(62, picture.data(), picture.size());
+    draw::setSpriteKeyColour(62, Key);
+    for (int32_t left : {-31, -699, 5}) {
+        SCOPED_TRACE(::testing::Message() << "at x " << left);
+        draw::clearScreen(Before);
+        draw::clearAroundSprite(62, left, 200, Clear);
+        int32_t mismatches = 0;
+        for (int32_t x = 0; x < draw::ScreenWidth; ++x) {
+            const int32_t column = x - left;
+            const bool covered = column >= 0 && column < Wide && pixels[column] == 1;
+            mismatches += draw::readPixel(x, 200) != (covered ? Before : Clear) ? 1 : 0;
+        }
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_EQ(draw::readPixel(639, 199), Clear);
+        EXPECT_EQ(draw::readPixel(0, 201), Clear);
+    }
+    draw::clearScreen(Before);
+    draw::clearAroundSprite(77, 10, 10, Clear | 0xFF000000u);
+    EXPECT_EQ(screen_probe::readScreen(),
+              screen_probe::Screen(size_t(draw::ScreenWidth) * draw::ScreenHeight, Clear))
+        << "a number without a sprite covers nothing";
+}
+
 TEST_F(SpriteTest, LoadingAgainReplacesTheSprite) {
     std::vector<uint8_t> other = flatImage(4, 8, rgb(9, 9, 9));
     draw::setSpriteKeyColour(Picture, Key);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/stretch.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/keyboard.h"
@@ -228,6 +229,40 @@ TEST_F(Platform, FullDesktopStretchKeepsPixelsWhole) {
                             return int32_t(std::count(seenWhole.begin(), seenWhole.end(), false));
                         });
     EXPECT_EQ(blurredRows, 0) << "picture rows that appear only blended with their neighbours";
+}
+
+// A picture that differs from the one before only in some rows, and in one
+// pixel, shows whole and exact on the desktop: the rows stretched again meet
+// the rows kept without a seam, and none is left as it was.
+TEST_F(Platform, FullDesktopShowsAPictureChangedInPlaces) {
+    openFullDesktop();
+    const auto changed = [](int32_t x, int32_t y) {
+        const bool differs = y <= 1 || (y >= 200 && y < 264) || y == 479 || (x == 639 && y == 300);
+        return differs ? pixelCode(x, y) ^ 0x00FFFFFFu : pixelCode(x, y);
+    };
+    const auto errorsAgainst = [](const std::function<uint32_t(int32_t, int32_t)>& colour) {
+        return [colour](const x_screen::Picture& shown) {
+            const std::vector<uint32_t> picture = pictureOf(colour);
+            std::vector<uint32_t> desktop(size_t(desktopWidth()) * desktopHeight());
+            desktop::prepareStretch(desktopWidth(), desktopHeight());
+            desktop::stretchPicture(picture.data(), desktop.data(), desktopWidth());
+            if (shown.width != desktopWidth() || shown.height != desktopHeight()) {
+                return desktopWidth() * desktopHeight();
+            }
+            int32_t wrong = 0;
+            for (int32_t y = 0; y < shown.height; y++) {
+                for (int32_t x = 0; x < shown.width; x++) {
+                    wrong += shown.at(x, y) != desktop[size_t(y) * shown.width + x] ? 1 : 0;
+                }
+            }
+            return wrong;
+        };
+    };
+    ASSERT_EQ(errorsOnceShown(pixelCode, errorsAgainst(pixelCode)), 0);
+    EXPECT_EQ(errorsOnceShown(changed, errorsAgainst(changed)), 0)
+        << "desktop pixels that do not show the changed picture";
+    EXPECT_EQ(errorsOnceShown(pixelCode, errorsAgainst(pixelCode)), 0)
+        << "desktop pixels that do not show the first picture again";
 }
 
 struct KeyCase {
