@@ -20,11 +20,11 @@
 // The picture goes straight onto the window's surface: at its own size below
 // the menu bar, or stretched over the whole window. The stretch is done when
 // the picture is staged, before the frame's wait, so that the flip only
-// draws the menu bar and hands the surface to the display. A stretched
-// picture is stretched again only in the rows that changed since the last,
-// and only those go to the display: at a large desktop size, stretching and
-// showing the whole picture every frame would take long enough to make the
-// frames late.
+// draws the menu bar and hands the surface to the display. A picture is put
+// on again only in the rows that changed since the last one, and only those
+// go to the display: at a large desktop size, stretching and showing the
+// whole picture every frame takes long enough to make the frames late, and
+// at any size the display copies less.
 
 namespace {
 
@@ -56,10 +56,10 @@ int32_t preparedWidth = 0, preparedHeight = 0;
 // picture's own.
 std::vector<uint32_t> stretched;
 
-// The picture as it was last stretched onto the surface, and where; empty
-// when the surface holds no stretched picture that a new one can build on.
-std::vector<uint32_t> lastStretched;
-SDL_Rect stretchedArea{};
+// The picture as it was last put on the surface, and where; empty when the
+// surface holds no picture that a new one can build on.
+std::vector<uint32_t> lastPut;
+SDL_Rect putArea{};
 // What the next flip hands to the display: the whole surface, or these
 // bands of it and the menu bar.
 bool wholeChanged = true;
@@ -99,6 +99,14 @@ bool wholeInside(const SDL_Surface* surface, const SDL_Rect& area) {
            area.y + area.h <= surface->h;
 }
 
+bool laidOutAsPicture(const SDL_Surface* surface, const SDL_Rect& area) {
+    return surface->format->format == SDL_PIXELFORMAT_XRGB8888 && wholeInside(surface, area);
+}
+
+bool oneToOne(const SDL_Rect& area) {
+    return area.w == PictureWidth && area.h == PictureHeight;
+}
+
 uint32_t* areaPixels(SDL_Surface* surface, const SDL_Rect& area) {
     return static_cast<uint32_t*>(surface->pixels) + size_t(area.y) * size_t(surface->pitch / 4) +
            size_t(area.x);
@@ -112,12 +120,10 @@ void stretchOnto(SDL_Surface* surface, const SDL_Rect& area) {
         preparedWidth = area.w;
         preparedHeight = area.h;
     }
-    if (surface->format->format == SDL_PIXELFORMAT_XRGB8888 && wholeInside(surface, area)) {
+    if (laidOutAsPicture(surface, area)) {
         SDL_LockSurface(surface);
         desktop::stretchPicture(staged, areaPixels(surface, area), surface->pitch / 4);
         SDL_UnlockSurface(surface);
-        lastStretched.assign(staged, staged + size_t(PictureWidth) * PictureHeight);
-        stretchedArea = area;
         return;
     }
     stretched.resize(size_t(area.w) * size_t(area.h));
@@ -133,18 +139,22 @@ void putPicture(SDL_Window* window, SDL_Surface* surface) {
     putOn = {SDL_GetWindowID(window), surface, surface->w, surface->h};
     pictureSpoiled = false;
     wholeChanged = true;
-    lastStretched.clear();
+    lastPut.clear();
     const SDL_Rect area = pictureArea(surface);
     clearAroundPicture(surface, area);
     if (stagedPicture == nullptr || area.w <= 0 || area.h <= 0) {
         return;
     }
-    if (area.w == PictureWidth && area.h == PictureHeight) {
+    if (oneToOne(area)) {
         SDL_Rect to = area;
         SDL_BlitSurface(stagedPicture, nullptr, surface, &to);
-        return;
+    } else {
+        stretchOnto(surface, area);
     }
-    stretchOnto(surface, area);
+    if (laidOutAsPicture(surface, area)) {
+        lastPut.assign(staged, staged + size_t(PictureWidth) * PictureHeight);
+        putArea = area;
+    }
 }
 
 bool stillPutOn(SDL_Window* window, const SDL_Surface* surface) {
@@ -152,50 +162,57 @@ bool stillPutOn(SDL_Window* window, const SDL_Surface* surface) {
            putOn.width == surface->w && putOn.height == surface->h;
 }
 
-// The surface still holds the last stretched picture, unspoiled and where
+// The surface still holds the last picture put on it, unspoiled and where
 // the picture goes now.
-bool canStretchChanges(SDL_Window* window, const SDL_Surface* surface) {
-    if (pictureSpoiled || lastStretched.empty() || !stillPutOn(window, surface)) {
+bool canPutChanges(SDL_Window* window, const SDL_Surface* surface) {
+    if (pictureSpoiled || lastPut.empty() || !stillPutOn(window, surface)) {
         return false;
     }
     const SDL_Rect area = pictureArea(surface);
-    return area.x == stretchedArea.x && area.y == stretchedArea.y && area.w == stretchedArea.w &&
-           area.h == stretchedArea.h;
+    return area.x == putArea.x && area.y == putArea.y && area.w == putArea.w && area.h == putArea.h;
 }
 
-void stretchBand(SDL_Surface* surface, const desktop::DesktopRows& band) {
-    desktop::stretchRows(staged, areaPixels(surface, stretchedArea), surface->pitch / 4, band.first,
-                         band.count);
-    changedBands.push_back(
-        {stretchedArea.x, stretchedArea.y + band.first, stretchedArea.w, band.count});
+void putBand(SDL_Surface* surface, const desktop::DesktopRows& band) {
+    uint32_t* target = areaPixels(surface, putArea);
+    const int32_t pitch = surface->pitch / 4;
+    if (oneToOne(putArea)) {
+        for (int32_t row = band.first; row < band.first + band.count; row++) {
+            std::memcpy(target + ptrdiff_t(row) * pitch, staged + ptrdiff_t(row) * PictureWidth,
+                        size_t(PictureWidth) * sizeof(uint32_t));
+        }
+    } else {
+        desktop::stretchRows(staged, target, pitch, band.first, band.count);
+    }
+    changedBands.push_back({putArea.x, putArea.y + band.first, putArea.w, band.count});
 }
 
-// Each picture row that differs from the last stretched one changes the
-// surface rows that read it; rows read by two neighbouring changes are
-// stretched once, in one band.
-void stretchChanges(SDL_Surface* surface) {
+// Each picture row that differs from the last one put on changes the
+// surface rows that show it; rows that show two neighbouring changes are
+// put on once, in one band.
+void putChanges(SDL_Surface* surface) {
     constexpr size_t RowBytes = size_t(PictureWidth) * sizeof(uint32_t);
     desktop::DesktopRows band{0, 0};
     SDL_LockSurface(surface);
     for (int32_t row = 0; row < PictureHeight; row++) {
-        uint32_t* last = lastStretched.data() + size_t(row) * PictureWidth;
+        uint32_t* last = lastPut.data() + size_t(row) * PictureWidth;
         const uint32_t* now = staged + size_t(row) * PictureWidth;
         if (std::memcmp(last, now, RowBytes) == 0) {
             continue;
         }
         std::memcpy(last, now, RowBytes);
-        const desktop::DesktopRows rows = desktop::rowsReading(row, row);
+        const desktop::DesktopRows rows =
+            oneToOne(putArea) ? desktop::DesktopRows{row, 1} : desktop::rowsReading(row, row);
         if (band.count > 0 && rows.first <= band.first + band.count) {
             band.count = std::max(band.count, rows.first + rows.count - band.first);
             continue;
         }
         if (band.count > 0) {
-            stretchBand(surface, band);
+            putBand(surface, band);
         }
         band = rows;
     }
     if (band.count > 0) {
-        stretchBand(surface, band);
+        putBand(surface, band);
     }
     SDL_UnlockSurface(surface);
 }
@@ -254,8 +271,8 @@ void stageScreen(const uint32_t* picture) {
     if (surface == nullptr) {
         return;
     }
-    if (canStretchChanges(window, surface)) {
-        stretchChanges(surface);
+    if (canPutChanges(window, surface)) {
+        putChanges(surface);
     } else {
         putPicture(window, surface);
     }
@@ -294,7 +311,7 @@ void releaseScreen() {
     pictureSpoiled = false;
     clearStaged();
     stretched = {};
-    lastStretched = {};
+    lastPut = {};
     wholeChanged = true;
     changedBands.clear();
 }

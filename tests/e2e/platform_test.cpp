@@ -231,38 +231,59 @@ TEST_F(Platform, FullDesktopStretchKeepsPixelsWhole) {
     EXPECT_EQ(blurredRows, 0) << "picture rows that appear only blended with their neighbours";
 }
 
+// The pixels of the window that do not show the picture as it must be
+// shown: 1:1 below the menu bar in a window, stretched over the desktop.
+int32_t errorsShowing(const std::function<uint32_t(int32_t, int32_t)>& colour, bool fullDesktop,
+                      const x_screen::Picture& shown) {
+    const std::vector<uint32_t> picture = pictureOf(colour);
+    std::vector<uint32_t> wanted = picture;
+    int32_t width = PictureWidth, height = PictureHeight, top = menuBarHeight();
+    if (fullDesktop) {
+        width = desktopWidth();
+        height = desktopHeight();
+        top = 0;
+        wanted.resize(size_t(width) * height);
+        desktop::prepareStretch(width, height);
+        desktop::stretchPicture(picture.data(), wanted.data(), width);
+    }
+    if (shown.width != width || shown.height != top + height) {
+        return width * height;
+    }
+    int32_t wrong = 0;
+    for (int32_t y = 0; y < height; y++) {
+        for (int32_t x = 0; x < width; x++) {
+            wrong += shown.at(x, top + y) != wanted[size_t(y) * width + x] ? 1 : 0;
+        }
+    }
+    return wrong;
+}
+
 // A picture that differs from the one before only in some rows, and in one
-// pixel, shows whole and exact on the desktop: the rows stretched again meet
-// the rows kept without a seam, and none is left as it was.
-TEST_F(Platform, FullDesktopShowsAPictureChangedInPlaces) {
-    openFullDesktop();
+// pixel, shows whole and exact: the rows put on again meet the rows kept
+// without a seam, and none is left as it was.
+TEST_F(Platform, APictureChangedInPlacesShowsWhole) {
     const auto changed = [](int32_t x, int32_t y) {
         const bool differs = y <= 1 || (y >= 200 && y < 264) || y == 479 || (x == 639 && y == 300);
         return differs ? pixelCode(x, y) ^ 0x00FFFFFFu : pixelCode(x, y);
     };
-    const auto errorsAgainst = [](const std::function<uint32_t(int32_t, int32_t)>& colour) {
-        return [colour](const x_screen::Picture& shown) {
-            const std::vector<uint32_t> picture = pictureOf(colour);
-            std::vector<uint32_t> desktop(size_t(desktopWidth()) * desktopHeight());
-            desktop::prepareStretch(desktopWidth(), desktopHeight());
-            desktop::stretchPicture(picture.data(), desktop.data(), desktopWidth());
-            if (shown.width != desktopWidth() || shown.height != desktopHeight()) {
-                return desktopWidth() * desktopHeight();
-            }
-            int32_t wrong = 0;
-            for (int32_t y = 0; y < shown.height; y++) {
-                for (int32_t x = 0; x < shown.width; x++) {
-                    wrong += shown.at(x, y) != desktop[size_t(y) * shown.width + x] ? 1 : 0;
-                }
-            }
-            return wrong;
+    for (const bool fullDesktop : {false, true}) {
+        SCOPED_TRACE(fullDesktop ? "full desktop" : "windowed");
+        if (fullDesktop) {
+            openFullDesktop();
+        } else {
+            openWindowed();
+        }
+        const auto errors = [fullDesktop](const std::function<uint32_t(int32_t, int32_t)>& colour) {
+            return [colour, fullDesktop](const x_screen::Picture& shown) {
+                return errorsShowing(colour, fullDesktop, shown);
+            };
         };
-    };
-    ASSERT_EQ(errorsOnceShown(pixelCode, errorsAgainst(pixelCode)), 0);
-    EXPECT_EQ(errorsOnceShown(changed, errorsAgainst(changed)), 0)
-        << "desktop pixels that do not show the changed picture";
-    EXPECT_EQ(errorsOnceShown(pixelCode, errorsAgainst(pixelCode)), 0)
-        << "desktop pixels that do not show the first picture again";
+        ASSERT_EQ(errorsOnceShown(pixelCode, errors(pixelCode)), 0);
+        EXPECT_EQ(errorsOnceShown(changed, errors(changed)), 0)
+            << "pixels that do not show the changed picture";
+        EXPECT_EQ(errorsOnceShown(pixelCode, errors(pixelCode)), 0)
+            << "pixels that do not show the first picture again";
+    }
 }
 
 struct KeyCase {
