@@ -29,10 +29,17 @@ shot "$work/title-panel.png" "$panel"
 press_until 'differs_from "$work/title-panel.png" "$panel"' s || fail "S did not start a game"
 
 within $patience read_block || fail "the falling block never showed whole"
-read -r column top_left top_right bottom_right bottom_left <"$work/block.txt"
-if [ "$top_left $top_right $bottom_right" = "$top_right $bottom_right $bottom_left" ]; then
-    echo "The block's gems are of one colour: a turn leaves them as they were."
+# A turn shows only on a block of more than one colour. A block of one colour
+# is dropped: Down held drops one block, and the next falls meanwhile.
+one_colour() {
+    local gems
+    read -r _ gems <"$work/block.txt"
+    [ "$(tr ' ' '\n' <<<"$gems" | sort -u | wc -l)" = 1 ]
+}
+if one_colour; then
+    press_until 'read_block && ! one_colour' Down || fail "no block of more than one colour fell"
 fi
+read -r column top_left top_right bottom_right bottom_left <"$work/block.txt"
 press_until "gems_are $bottom_left $top_left $top_right $bottom_right" x ||
     fail "X did not turn the gems clockwise: $(cat "$work/block.txt")"
 press_until "gems_are $top_left $top_right $bottom_right $bottom_left" y ||
