@@ -27,10 +27,16 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The game alone: no tests, no benchmarks.
-run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target glintfall
-	./$(BUILD)/desktop/glintfall
+# The game alone, as players get it: configured in a folder of its own
+# without the tests, the benchmarks and the tools, so that nothing the tests
+# switch on is built into it.
+PLAY_BUILD ?= build-play
+
+run: deps
+	cmake -S . -B $(PLAY_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DGLINTFALL_TESTS=OFF \
+		-DGLINTFALL_BENCH=OFF -DGLINTFALL_TOOLS=OFF $(CMAKE_FLAGS)
+	cmake --build $(PLAY_BUILD) -j $(JOBS) --target glintfall
+	./$(PLAY_BUILD)/desktop/glintfall
 
 test: build web windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -78,4 +84,4 @@ windows: deps
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(WEB_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan $(PLAY_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)

@@ -7,7 +7,7 @@
 #
 # The game runs unchanged: Wine's own trace of the picture copied to the
 # window each frame (its bitblt channel, with time stamps of a millisecond)
-# marks the frames. Wine and its X drawing stand between the game and the
+# marks the frames (see periods_from for frames that copy nothing). Wine and its X drawing stand between the game and the
 # screen, so the figures are indicative of Wine, not of Windows. The targets
 # are those of the Linux game (bench/frame_pacing.sh).
 set -euo pipefail
@@ -42,14 +42,19 @@ wine_ms() { awk '{ printf "%d\n", $1 * 1000 }' /proc/uptime; }
 
 # Periods between the frames copied to a window from START_MS on, at most
 # frames of them, in milliseconds, one a line: the lines of the thread that
-# copies the most.
+# copies the most. A frame hands the display only the bands of the picture
+# that changed, each a copy of its own, within a millisecond or two of one
+# another: copies less than 4 ms apart are one frame. A windowed frame always
+# copies at least its menu bar; a full-desktop frame in which nothing
+# changed copies nothing, and its period counts with the next one's.
 periods_from() {
     awk -F: '/:trace:bitblt:NtGdiStretchBlt / { print $2, $1 }' "$work/trace.log" >"$work/copies"
     local thread
     thread=$(cut -d' ' -f1 "$work/copies" | sort | uniq -c | sort -rn | awk 'NR == 1 {print $2}')
     awk -v thread="$thread" -v from="$1" -v count="$frames" '
         $1 != thread || $2 * 1000 < from { next }
-        n <= count { if (n > 0) printf "%.3f\n", ($2 - last) * 1000; last = $2; n++ }
+        n > 0 && ($2 - copied) * 1000 < 4 { copied = $2; next }
+        n <= count { if (n > 0) printf "%.3f\n", ($2 - last) * 1000; last = $2; copied = $2; n++ }
     ' "$work/copies"
 }
 
