@@ -56,10 +56,12 @@ int32_t preparedWidth = 0, preparedHeight = 0;
 // picture's own.
 std::vector<uint32_t> stretched;
 
-// The picture as it was last put on the surface, and where; empty when the
-// surface holds no picture that a new one can build on.
-std::vector<uint32_t> lastPut;
+// Whether the surface holds the last picture put on it, laid out as the
+// picture, for the next to build on; where; and, when it is stretched, the
+// picture itself (at its own size the surface's rows are the picture's).
+bool buildsOn = false;
 SDL_Rect putArea{};
+std::vector<uint32_t> lastStretched;
 // What the next flip hands to the display: the whole surface, or these
 // bands of it and the menu bar.
 bool wholeChanged = true;
@@ -139,7 +141,7 @@ void putPicture(SDL_Window* window, SDL_Surface* surface) {
     putOn = {SDL_GetWindowID(window), surface, surface->w, surface->h};
     pictureSpoiled = false;
     wholeChanged = true;
-    lastPut.clear();
+    buildsOn = false;
     const SDL_Rect area = pictureArea(surface);
     clearAroundPicture(surface, area);
     if (stagedPicture == nullptr || area.w <= 0 || area.h <= 0) {
@@ -152,8 +154,11 @@ void putPicture(SDL_Window* window, SDL_Surface* surface) {
         stretchOnto(surface, area);
     }
     if (laidOutAsPicture(surface, area)) {
-        lastPut.assign(staged, staged + size_t(PictureWidth) * PictureHeight);
+        buildsOn = true;
         putArea = area;
+        if (!oneToOne(area)) {
+            lastStretched.assign(staged, staged + size_t(PictureWidth) * PictureHeight);
+        }
     }
 }
 
@@ -165,43 +170,44 @@ bool stillPutOn(SDL_Window* window, const SDL_Surface* surface) {
 // The surface still holds the last picture put on it, unspoiled and where
 // the picture goes now.
 bool canPutChanges(SDL_Window* window, const SDL_Surface* surface) {
-    if (pictureSpoiled || lastPut.empty() || !stillPutOn(window, surface)) {
+    if (pictureSpoiled || !buildsOn || !stillPutOn(window, surface)) {
         return false;
     }
     const SDL_Rect area = pictureArea(surface);
     return area.x == putArea.x && area.y == putArea.y && area.w == putArea.w && area.h == putArea.h;
 }
 
+// At its own size the picture's rows are on the surface already; stretched,
+// the band is stretched from them.
 void putBand(SDL_Surface* surface, const desktop::DesktopRows& band) {
-    uint32_t* target = areaPixels(surface, putArea);
-    const int32_t pitch = surface->pitch / 4;
-    if (oneToOne(putArea)) {
-        for (int32_t row = band.first; row < band.first + band.count; row++) {
-            std::memcpy(target + ptrdiff_t(row) * pitch, staged + ptrdiff_t(row) * PictureWidth,
-                        size_t(PictureWidth) * sizeof(uint32_t));
-        }
-    } else {
-        desktop::stretchRows(staged, target, pitch, band.first, band.count);
+    if (!oneToOne(putArea)) {
+        desktop::stretchRows(staged, areaPixels(surface, putArea), surface->pitch / 4, band.first,
+                             band.count);
     }
     changedBands.push_back({putArea.x, putArea.y + band.first, putArea.w, band.count});
 }
 
 // Each picture row that differs from the last one put on changes the
-// surface rows that show it; rows that show two neighbouring changes are
-// put on once, in one band.
+// surface rows that show it, and is put in its place: on the surface at the
+// picture's own size, in the copy kept when stretched. Rows that show two
+// neighbouring changes are put on once, in one band.
 void putChanges(SDL_Surface* surface) {
     constexpr size_t RowBytes = size_t(PictureWidth) * sizeof(uint32_t);
+    const bool stretching = !oneToOne(putArea);
+    const int32_t pitch = surface->pitch / 4;
     desktop::DesktopRows band{0, 0};
     SDL_LockSurface(surface);
+    uint32_t* shown = areaPixels(surface, putArea);
     for (int32_t row = 0; row < PictureHeight; row++) {
-        uint32_t* last = lastPut.data() + size_t(row) * PictureWidth;
-        const uint32_t* now = staged + size_t(row) * PictureWidth;
+        uint32_t* last = stretching ? lastStretched.data() + ptrdiff_t(row) * PictureWidth
+                                    : shown + ptrdiff_t(row) * pitch;
+        const uint32_t* now = staged + ptrdiff_t(row) * PictureWidth;
         if (std::memcmp(last, now, RowBytes) == 0) {
             continue;
         }
         std::memcpy(last, now, RowBytes);
         const desktop::DesktopRows rows =
-            oneToOne(putArea) ? desktop::DesktopRows{row, 1} : desktop::rowsReading(row, row);
+            stretching ? desktop::rowsReading(row, row) : desktop::DesktopRows{row, 1};
         if (band.count > 0 && rows.first <= band.first + band.count) {
             band.count = std::max(band.count, rows.first + rows.count - band.first);
             continue;
@@ -311,7 +317,8 @@ void releaseScreen() {
     pictureSpoiled = false;
     clearStaged();
     stretched = {};
-    lastPut = {};
+    buildsOn = false;
+    lastStretched = {};
     wholeChanged = true;
     changedBands.clear();
 }
