@@ -102,27 +102,38 @@ void drawRuns(const Sprite& sprite, int32_t x, int32_t y) {
     }
 }
 
-// Columns from..to - 1 of a screen row, cut to the screen.
-void fillColumns(uint32_t* row, int64_t from, int64_t to, uint32_t colour) {
-    from = std::max<int64_t>(from, 0);
-    to = std::min<int64_t>(to, ScreenWidth);
-    if (from < to) {
-        std::fill(row + from, row + to, colour);
+// Calls take(from, to) for each span of columns from..to - 1 of screen row
+// `row`, cut to the screen, that a keyed draw of the sprite at (x, y) leaves
+// as they are: the whole row where the sprite has no row, else the columns
+// beside the sprite and its gaps. No sprite covers nothing.
+template <typename Take>
+void forEachUncovered(const Sprite* sprite, int32_t x, int32_t y, int32_t row, Take take) {
+    const auto cut = [&take](int64_t from, int64_t to) {
+        from = std::max<int64_t>(from, 0);
+        to = std::min<int64_t>(to, ScreenWidth);
+        if (from < to) {
+            take(static_cast<int32_t>(from), static_cast<int32_t>(to));
+        }
+    };
+    const int64_t spriteRow = int64_t{row} - y;
+    if (sprite == nullptr || spriteRow < 0 || spriteRow >= sprite->picture.height) {
+        cut(0, ScreenWidth);
+        return;
     }
-}
-
-// The screen row's columns outside the sprite's row `row` drawn at x, and
-// within it those of its gaps.
-void fillAroundRow(const Sprite& sprite, int32_t x, int32_t row, uint32_t* to, uint32_t colour) {
-    fillColumns(to, 0, x, colour);
-    if (sprite.keyed) {
-        const Gap* gap = sprite.gaps.data() + sprite.gapStart[row];
-        const Gap* last = sprite.gaps.data() + sprite.gapStart[row + 1];
+    cut(0, x);
+    if (sprite->keyed) {
+        const Gap* gap = sprite->gaps.data() + sprite->gapStart[spriteRow];
+        const Gap* last = sprite->gaps.data() + sprite->gapStart[spriteRow + 1];
         for (; gap != last; ++gap) {
-            fillColumns(to, int64_t{x} + gap->first, int64_t{x} + gap->end, colour);
+            cut(int64_t{x} + gap->first, int64_t{x} + gap->end);
         }
     }
-    fillColumns(to, int64_t{x} + sprite.picture.width, ScreenWidth, colour);
+    cut(int64_t{x} + sprite->picture.width, ScreenWidth);
+}
+
+const Sprite* spriteOf(int32_t number) {
+    auto found = sprites.find(number);
+    return found == sprites.end() ? nullptr : &found->second;
 }
 
 void encodeRow(Sprite& sprite, const uint32_t* row, uint32_t key) {
@@ -230,15 +241,37 @@ void drawSpriteKeyed(int32_t number, int32_t x, int32_t y) {
 
 void clearAroundSprite(int32_t number, int32_t x, int32_t y, uint32_t colour) {
     colour &= 0xFFFFFFu;
-    auto found = sprites.find(number);
+    const Sprite* sprite = spriteOf(number);
     for (int32_t row = 0; row < ScreenHeight; ++row) {
-        uint32_t* to = backBuffer + static_cast<ptrdiff_t>(row) * ScreenWidth;
-        const int64_t spriteRow = int64_t{row} - y;
-        if (found == sprites.end() || spriteRow < 0 || spriteRow >= found->second.picture.height) {
-            fillColumns(to, 0, ScreenWidth, colour);
-        } else {
-            fillAroundRow(found->second, x, static_cast<int32_t>(spriteRow), to, colour);
-        }
+        uint32_t* to = screenRow(0, row);
+        forEachUncovered(sprite, x, y, row, [&](int32_t from, int32_t end) {
+            std::fill(to + from, to + end, colour);
+        });
+    }
+}
+
+void drawSpriteAround(int32_t number, int32_t x, int32_t y, int32_t cover, int32_t coverX,
+                      int32_t coverY) {
+    const Sprite* sprite = spriteOf(number);
+    Visible part{};
+    if (sprite == nullptr || !findVisible(sprite->picture, x, y, part)) {
+        return;
+    }
+    const Sprite* over = spriteOf(cover);
+    const int32_t left = x + part.left; // the screen columns the sprite shows on
+    const int32_t right = x + part.right;
+    for (int32_t row = part.top; row < part.bottom; ++row) {
+        uint32_t* to = screenRow(y, row);
+        const uint32_t* from =
+            sprite->picture.pixels.data() + static_cast<ptrdiff_t>(row) * sprite->picture.width;
+        forEachUncovered(over, coverX, coverY, y + row, [&](int32_t first, int32_t end) {
+            first = std::max(first, left);
+            end = std::min(end, right);
+            if (first < end) {
+                std::memcpy(to + first, from + (first - x),
+                            static_cast<size_t>(end - first) * sizeof(uint32_t));
+            }
+        });
     }
 }
 

@@ -23,6 +23,11 @@ void drawSpriteKeyed(int32_t number, int32_t x, int32_t y);
 // with the sprite is the one cleared whole, without filling what the sprite
 // covers anyway. A number that holds no sprite clears the whole screen.
 void clearAroundSprite(int32_t number, int32_t x, int32_t y, uint32_t colour);
+// Draws the sprite as drawSprite does, but only on the pixels that a keyed
+// draw of the sprite `cover` at (coverX, coverY) would leave as they are:
+// once the cover is drawn, the picture is the one drawn whole.
+void drawSpriteAround(int32_t number, int32_t x, int32_t y, int32_t cover, int32_t coverX,
+                      int32_t coverY);
 void discardSprites();
 
 } // namespace draw

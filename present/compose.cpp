@@ -28,7 +28,8 @@ constexpr int32_t PreviewBoxX = 500;
 constexpr int32_t PreviewBoxY = 135;
 
 // The clouds drift right; a band copy that has moved a whole band width on
-// stands where the other one started, so the scroll starts over.
+// stands where the other one started, so the scroll starts over. The sky
+// shows only through the backdrop's gaps, and is drawn only there.
 void drawSky() {
     if (game::paused == 0) {
         skyScroll += SkySpeed;
@@ -36,8 +37,8 @@ void drawSky() {
             skyScroll = 0.0f;
         }
     }
-    draw::drawSprite(SpriteSky, toPixel(skyScroll + 30.0f), SkyY);
-    draw::drawSprite(SpriteSky, toPixel(skyScroll - 354.0f), SkyY);
+    draw::drawSpriteAround(SpriteSky, toPixel(skyScroll + 30.0f), SkyY, SpriteBackdrop, 0, 0);
+    draw::drawSpriteAround(SpriteSky, toPixel(skyScroll - 354.0f), SkyY, SpriteBackdrop, 0, 0);
 }
 
 void drawWellCell(int32_t sprite, int32_t c, int32_t r) {
@@ -135,8 +136,8 @@ void drawLandingMarkers() {
 
 } // namespace
 
-// The backdrop covers all but its gaps, so only they are cleared: the
-// picture comes out the same for a fraction of the filling.
+// The backdrop covers all but its gaps, so only they are cleared (and the
+// sky drawn): the picture comes out the same for a fraction of the work.
 void composeFrame() {
     draw::clearAroundSprite(SpriteBackdrop, 0, 0, GrassColour);
     drawSky();

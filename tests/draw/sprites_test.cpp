@@ -327,6 +327,63 @@ TEST_F(SpriteTest, ClearingAroundAWideSpriteOrNoneClearsTheRest) {
         << "a number without a sprite covers nothing";
 }
 
+// Drawing a sprite around another: the pixels a keyed draw of the cover
+// leaves as they are take the sprite, the others keep what they held; once
+// the cover is drawn, the picture is the one with the sprite drawn whole.
+TEST_F(SpriteTest, DrawingAroundACoverDrawsExactlyWhereTheCoverLeavesThePicture) {
+    constexpr int32_t Painted = 63, Unkeyed = 64, NoSprite = 77;
+    constexpr uint32_t Before = rgb(1, 2, 3), Other = rgb(4, 5, 6);
+    std::vector<uint32_t> pixels;
+    for (int32_t y = 0; y < 20; ++y) {
+        for (int32_t x = 0; x < 40; ++x) {
+            pixels.push_back(rgb(uint32_t(5 * x), uint32_t(10 * y), 200));
+        }
+    }
+    const std::vector<uint8_t> painted = file_images::makeBmp24(40, 20, pixels);
+    draw::loadSpriteImage(Painted, painted.data(), painted.size());
+    draw::loadSpriteImage(Unkeyed, image.data(), image.size());
+    draw::setSpriteKeyColour(Picture, Key);
+    struct Case {
+        int32_t cover;
+        Spot sprite, at;
+    };
+    const Case cases[] = {
+        {Picture, {100, 50}, {110, 55}},   {Picture, {100, 50}, {95, 45}},
+        {Picture, {100, 50}, {130, 63}},   {Picture, {-7, -4}, {0, 0}},
+        {Picture, {620, 470}, {635, 477}}, {Picture, {100, 50}, {300, 300}},
+        {Picture, {-40, 0}, {0, 0}},       {Unkeyed, {100, 50}, {110, 55}},
+        {Unkeyed, {-5, 470}, {-3, 475}},   {NoSprite, {100, 50}, {110, 55}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "sprite at " << c.sprite.x << "," << c.sprite.y << ", cover " << c.cover
+                     << " at " << c.at.x << "," << c.at.y);
+        const auto coverOver = [&](uint32_t colour) {
+            draw::clearScreen(colour);
+            draw::drawSpriteKeyed(c.cover, c.at.x, c.at.y);
+            return screen_probe::readScreen();
+        };
+        const screen_probe::Screen overBefore = coverOver(Before);
+        const screen_probe::Screen overOther = coverOver(Other);
+        draw::clearScreen(Before);
+        draw::drawSprite(Painted, c.sprite.x, c.sprite.y);
+        screen_probe::Screen around = screen_probe::readScreen();
+        for (size_t i = 0; i < around.size(); ++i) {
+            if (overBefore[i] == overOther[i]) { // the cover draws here
+                around[i] = Before;
+            }
+        }
+        draw::drawSpriteKeyed(c.cover, c.at.x, c.at.y);
+        const screen_probe::Screen whole = screen_probe::readScreen();
+
+        draw::clearScreen(Before);
+        draw::drawSpriteAround(Painted, c.sprite.x, c.sprite.y, c.cover, c.at.x, c.at.y);
+        EXPECT_EQ(screen_probe::readScreen(), around);
+        draw::drawSpriteKeyed(c.cover, c.at.x, c.at.y);
+        EXPECT_EQ(screen_probe::readScreen(), whole);
+    }
+}
+
 TEST_F(SpriteTest, LoadingAgainReplacesTheSprite) {
     std::vector<uint8_t> other = flatImage(4, 8, rgb(9, 9, 9));
     draw::setSpriteKeyColour(Picture, Key);
