@@ -1,7 +1,9 @@
 // The cost of composing the heaviest frame the game can ask for, with the
 // game's own pictures: a full well, a block turning over it, 144 particles,
 // eight-digit panel numbers and the landing markers. The frame has to be
-// composed within 0.25 ms, a small part of the 16 ms between frames.
+// composed within 0.25 ms, a small part of the 16 ms between frames. Beside
+// it, the frame of most of a game: a block falling into a well with a few
+// gems in it, which decides what the game costs in play.
 #include <benchmark/benchmark.h>
 
 #include "draw/back_buffer.h"
@@ -70,5 +72,27 @@ void BM_ComposeHeaviestFrame(benchmark::State& state) {
     draw::discardSprites();
 }
 BENCHMARK(BM_ComposeHeaviestFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposePlayFrame(benchmark::State& state) {
+    heaviestFrame();
+    game::clearParticles();
+    for (int32_t c = 0; c < game::WellColumns; c++) {
+        for (int32_t r = 0; r < game::WellRows; r++) {
+            game::WellGrid[c][r] = r >= game::WellRows - 2 ? 1 + (c + r) % 4 : 0;
+            game::SlideOffsets[c][r] = 0;
+        }
+    }
+    game::hiScore = 1200;
+    game::score = 300;
+    game::gemsCleared = 12;
+    game::level = 1;
+    for (auto _ : state) {
+        game::rotationFrames = 0;
+        present::composeFrame();
+        benchmark::ClobberMemory();
+    }
+    draw::discardSprites();
+}
+BENCHMARK(BM_ComposePlayFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
