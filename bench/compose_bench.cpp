@@ -59,21 +59,8 @@ void heaviestFrame() {
     game::level = 12345678;
 }
 
-void BM_ComposeHeaviestFrame(benchmark::State& state) {
-    heaviestFrame();
-    if (game::ParticleList.count != game::MaxParticles) {
-        state.SkipWithError("the frame is not the heaviest: particles are missing");
-    }
-    for (auto _ : state) {
-        game::rotationFrames = 5;
-        present::composeFrame();
-        benchmark::ClobberMemory();
-    }
-    draw::discardSprites();
-}
-BENCHMARK(BM_ComposeHeaviestFrame)->Unit(benchmark::kMicrosecond);
-
-void BM_ComposePlayFrame(benchmark::State& state) {
+// A few gems on the floor of the well and a block falling, without particles.
+void playFrame() {
     heaviestFrame();
     game::clearParticles();
     for (int32_t c = 0; c < game::WellColumns; c++) {
@@ -86,12 +73,31 @@ void BM_ComposePlayFrame(benchmark::State& state) {
     game::score = 300;
     game::gemsCleared = 12;
     game::level = 1;
+}
+
+// The frame set up, composed again and again with the block's turn held at
+// `rotation` frames from its end.
+void composeRepeatedly(benchmark::State& state, int32_t rotation) {
     for (auto _ : state) {
-        game::rotationFrames = 0;
+        game::rotationFrames = rotation;
         present::composeFrame();
         benchmark::ClobberMemory();
     }
     draw::discardSprites();
+}
+
+void BM_ComposeHeaviestFrame(benchmark::State& state) {
+    heaviestFrame();
+    if (game::ParticleList.count != game::MaxParticles) {
+        state.SkipWithError("the frame is not the heaviest: particles are missing");
+    }
+    composeRepeatedly(state, 5);
+}
+BENCHMARK(BM_ComposeHeaviestFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposePlayFrame(benchmark::State& state) {
+    playFrame();
+    composeRepeatedly(state, 0);
 }
 BENCHMARK(BM_ComposePlayFrame)->Unit(benchmark::kMicrosecond);
 
