@@ -23,13 +23,22 @@
 # costs); at most 120 wake-ups a second in play, all threads together (two
 # a frame); first frame within 100 ms of the start; peak memory <= 40 MB. The
 # machine should be otherwise idle: the worst frame is the first figure that
-# other work spoils.
+# other work spoils. A bare program that only sleeps 17 ms at a time
+# (bench/bare_sleeper.cpp) is measured first, as the machine's own floor
+# under the worst frame.
 set -euo pipefail
 source "$(dirname "$0")/probed_game.sh"
 
 if [ "${1:-}" != --on-screen ]; then
     prepare_probed_game "${1:-$root/build}"
     title=$(cat "$build/window_title.txt")
+    # The machine's own floor under the worst frame: a bare program that
+    # only sleeps 17 ms at a time, for as many periods as a measure counts.
+    c++ -std=c++20 -O2 "$here/bare_sleeper.cpp" -o "$work/bare_sleeper"
+    source "$here/frame_figures.sh"
+    read -r bare_median bare_worst bare_count bare_over < <("$work/bare_sleeper" 600 | summary)
+    echo "a bare 17 ms sleeper on this machine, $bare_count periods: median $bare_median ms," \
+        "worst $bare_worst ms, $bare_over over 20 ms (load average $(cut -d' ' -f1-3 /proc/loadavg))"
     status=0
     for screen in 1280x1024 1920x1080; do
         echo "== screen $screen"
