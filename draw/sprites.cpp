@@ -13,20 +13,20 @@ namespace draw {
 
 namespace {
 
-// The keyed copy is made when the key is set: each row as its number of runs
-// without the key colour, then each run as one word (its first column times
-// 65536 plus its length) followed by its pixels. A keyed draw thus reads one
-// stream from start to end, nothing but what it writes, and never looks at a
-// key pixel: mostly-empty pictures such as the foreground cost next to
-// nothing. Sides are at most 8192 pixels, so column and length fit.
 // Columns first..end - 1 of a sprite row that hold the key colour.
 struct Gap {
     uint16_t first, end;
 };
 
-// The gaps are kept apart from the runs too, for clearing around the sprite:
-// read from the runs, they would cost a cache miss for every run of a large
-// picture.
+// The keyed copy is made when the key is set: each row as its number of runs
+// without the key colour, then each run as one word (its first column times
+// 65536 plus its length) followed by its pixels. A keyed draw thus reads one
+// stream from start to end, nothing but what it writes, and never looks at a
+// key pixel: mostly-empty pictures such as the foreground cost next to
+// nothing. Sides are at most 8192 pixels, so column and length fit. The
+// gaps between the runs are kept apart too, for clearing and drawing around
+// the sprite: read from the runs, they would cost a cache miss for every run
+// of a large picture.
 struct Sprite {
     Picture picture;
     bool keyed = false;
@@ -220,22 +220,20 @@ void grabSprite(int32_t number, int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void drawSprite(int32_t number, int32_t x, int32_t y) {
-    auto found = sprites.find(number);
-    if (found != sprites.end()) {
-        drawOpaque(found->second.picture, x, y);
+    if (const Sprite* sprite = spriteOf(number)) {
+        drawOpaque(sprite->picture, x, y);
     }
 }
 
 void drawSpriteKeyed(int32_t number, int32_t x, int32_t y) {
-    auto found = sprites.find(number);
-    if (found == sprites.end()) {
+    const Sprite* sprite = spriteOf(number);
+    if (sprite == nullptr) {
         return;
     }
-    const Sprite& sprite = found->second;
-    if (sprite.keyed) {
-        drawRuns(sprite, x, y);
+    if (sprite->keyed) {
+        drawRuns(*sprite, x, y);
     } else {
-        drawOpaque(sprite.picture, x, y);
+        drawOpaque(sprite->picture, x, y);
     }
 }
 

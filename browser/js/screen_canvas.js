@@ -1,10 +1,11 @@
 // The canvas that shows the game's picture, at the largest size its room
 // allows: windowed in a desktop browser never above the picture's own size,
 // as in a window; beside the touch controls of a phone or tablet as large as
-// the room allows; over the whole browser window or screen filling it. The canvas is sized in device pixels,
-// so that the picture is enlarged the way the desktop build does it: first
-// by the largest whole multiple that fits, each picture pixel a crisp
-// square, then smoothly to the full size, each axis on its own.
+// the room allows; over the whole browser window or screen filling it. The
+// canvas is sized in device pixels, so that the picture is enlarged the way
+// the desktop build does it: first by the largest whole multiple that fits,
+// each picture pixel a crisp square, then smoothly to the full size, each
+// axis on its own.
 mergeInto(LibraryManager.library, {
   $GlintfallScreen__deps: ['$GlintfallDom'],
   $GlintfallScreen: {
