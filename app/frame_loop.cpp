@@ -5,7 +5,6 @@
 #include "app/menu.h"
 #include "app/start_up.h"
 #include "app/window_events.h"
-#include "draw/back_buffer.h"
 #include "game/cascade.h"
 #include "game/state.h"
 #include "game/turn.h"
@@ -33,7 +32,7 @@ void runFrame() {
 }
 
 void presentFrame() {
-    platform::stageScreen(draw::backBuffer);
+    present::stageFrame();
     platform::flipScreen();
 }
 

@@ -1,9 +1,9 @@
 #include "app/frame_pacing.h"
 
 #include "app/shell_state.h"
-#include "draw/back_buffer.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
+#include "present/compose.h"
 
 namespace app {
 
@@ -25,7 +25,7 @@ static uint32_t restOfBudget(uint32_t now, uint32_t budget) {
 // it (scaling it to the desktop) is done while the frame waits, not added
 // to its period.
 void waitFrame(int32_t framesPerSecond) {
-    platform::stageScreen(draw::backBuffer);
+    present::stageFrame();
     const uint32_t budget = static_cast<uint32_t>(1000 / framesPerSecond);
     uint32_t now = platform::clockMilliseconds();
     do {

@@ -45,6 +45,22 @@ if [ "${1:-}" != --on-screen ]; then
         "$root/scripts/with-xvfb.sh" --screen "${screen}x24" "$0" --on-screen "$game" "$work" "$title" ||
             status=$?
     done
+    # Players' desktops run a sound server, which wakes the game's sound
+    # thread for every piece of sound it asks for: the same once more with a
+    # private PulseAudio server playing into a null sink.
+    if command -v pulseaudio >/dev/null 2>&1; then
+        echo "== screen 1280x1024, with a sound server (a private PulseAudio, null sink)"
+        export XDG_RUNTIME_DIR="$work/pulse"
+        mkdir -p "$XDG_RUNTIME_DIR"
+        trap 'pulseaudio --kill 2>/dev/null || true; rm -rf "$work"' EXIT
+        pulseaudio -n --daemonize=yes --exit-idle-time=-1 -L "module-null-sink sink_name=silent" \
+            -L module-native-protocol-unix 2>/dev/null
+        "$root/scripts/with-xvfb.sh" --screen 1280x1024x24 "$0" --on-screen "$game" "$work" "$title" ||
+            status=$?
+        pulseaudio --kill 2>/dev/null || true
+    else
+        echo "== no sound server measured: pulseaudio is not installed"
+    fi
     exit $status
 fi
 
@@ -114,7 +130,10 @@ start_from=$(now_ns)
 press s
 sleep 0.5
 play_from=$(now_ns)
+threads_before=$(thread_wakeups "$pid")
 read -r play_cpu play_wakeups < <(measure_cpu_while play)
+threads_after=$(thread_wakeups "$pid")
+play_threads=$(per_thread_rates "$threads_before" "$threads_after" "$(($(now_ns) - play_from))")
 
 switch_from=$(now_ns)
 press Alt_L f
@@ -154,6 +173,7 @@ report "processor time, $full play (% of a core)" "$full_cpu"
 report "wake-ups a second, windowed title" "$title_wakeups"
 row "wake-ups a second, windowed play" "$play_wakeups" 120
 row "wake-ups a second, $full play" "$full_wakeups" 120
+echo "wake-ups a second by thread, windowed play: $play_threads"
 row "first frame after start (ms)" "$first_ms" 100
 report "processor time up to the first frame (ms)" "$first_cpu_ms"
 row "peak memory, VmHWM (MB)" "$peak_mb" 40

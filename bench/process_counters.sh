@@ -15,3 +15,20 @@ wakeups() {
     cat /proc/"$1"/task/*/status 2>/dev/null |
         awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
 }
+
+# "tid name count" for every thread of process $1: its wake-ups so far.
+thread_wakeups() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        awk -v tid="${task##*/}" -v name="$(tr ' ' _ <"$task/comm" 2>/dev/null)" \
+            '/^voluntary_ctxt_switches:/ { print tid, name, $2 }' "$task/status" 2>/dev/null
+    done
+}
+
+# "name rate, ..." from two readings of thread_wakeups NS nanoseconds apart:
+# the wake-ups a second of each thread that ran through both.
+per_thread_rates() {
+    awk -v ns="$3" 'NR == FNR { before[$1] = $3; next }
+        ($1 in before) { printf "%s%s %.0f", sep, $2, ($3 - before[$1]) * 1e9 / ns; sep = ", " }
+        END { print "" }' <(echo "$1") <(echo "$2")
+}

@@ -25,8 +25,9 @@ void openScreen() {
 }
 
 // 0x00RRGGBB read as bytes is blue, green, red, zero on this little-endian
-// machine; the canvas wants red, green, blue, alpha.
-void stageScreen(const uint32_t* picture) {
+// machine; the canvas wants red, green, blue, alpha. The whole picture goes
+// to the canvas every time, so the changes are not needed.
+void stageScreen(const uint32_t* picture, const PictureChanges&) {
     for (int32_t i = 0; i < PictureWidth * PictureHeight; ++i) {
         const uint32_t p = picture[i];
         canvasPixels[i] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;

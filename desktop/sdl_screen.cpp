@@ -259,7 +259,7 @@ void openScreen() {
     SDL_GetWindowSurface(window);
 }
 
-void stageScreen(const uint32_t* picture) {
+void stageScreen(const uint32_t* picture, const PictureChanges&) {
     if (picture == nullptr) {
         return;
     }

@@ -8,6 +8,7 @@
 namespace draw {
 
 alignas(64) uint32_t backBuffer[ScreenWidth * ScreenHeight];
+uint32_t pictureVersion = 0;
 
 // The sprites belong to the screen they were made for: a display switch
 // opens a new screen and loads them again.
@@ -18,6 +19,7 @@ void openScreen() {
 
 void clearScreen(uint32_t colour) {
     std::fill(std::begin(backBuffer), std::end(backBuffer), colour & 0xFFFFFFu);
+    pictureVersion++;
 }
 
 uint32_t readPixel(int32_t x, int32_t y) {

@@ -27,9 +27,15 @@ struct Gap {
 // gaps between the runs are kept apart too, for clearing and drawing around
 // the sprite: read from the runs, they would cost a cache miss for every run
 // of a large picture.
+// The columns left..right - 1 and rows top..bottom - 1 of a rectangle.
+struct Visible {
+    int32_t left, top, right, bottom;
+};
+
 struct Sprite {
     Picture picture;
     bool keyed = false;
+    Visible inked{}; // where the keyed copy has pixels, in the sprite's own
     std::vector<uint32_t> runs;
     std::vector<uint32_t> rowStart; // where each row begins in runs
     std::vector<Gap> gaps;
@@ -38,18 +44,18 @@ struct Sprite {
 
 std::unordered_map<int32_t, Sprite> sprites;
 
-// The columns left..right - 1 and rows top..bottom - 1 of a sprite drawn at
-// (x, y) that fall on the screen. Worked out in 64 bits, so that coordinates
-// far off the screen cannot overflow.
-struct Visible {
-    int32_t left, top, right, bottom;
-};
+// The part of the screen that drawing writes on.
+constexpr Visible WholeScreen{0, 0, ScreenWidth, ScreenHeight};
+Visible clip = WholeScreen;
 
+// The columns and rows of a sprite drawn at (x, y) that fall inside the
+// clip, in the sprite's own coordinates. Worked out in 64 bits, so that
+// coordinates far off the screen cannot overflow.
 bool findVisible(const Picture& picture, int32_t x, int32_t y, Visible& part) {
-    const int64_t left = std::max<int64_t>(0, -int64_t{x});
-    const int64_t top = std::max<int64_t>(0, -int64_t{y});
-    const int64_t right = std::min<int64_t>(picture.width, int64_t{ScreenWidth} - x);
-    const int64_t bottom = std::min<int64_t>(picture.height, int64_t{ScreenHeight} - y);
+    const int64_t left = std::max<int64_t>(0, int64_t{clip.left} - x);
+    const int64_t top = std::max<int64_t>(0, int64_t{clip.top} - y);
+    const int64_t right = std::min<int64_t>(picture.width, int64_t{clip.right} - x);
+    const int64_t bottom = std::min<int64_t>(picture.height, int64_t{clip.bottom} - y);
     if (left >= right || top >= bottom) {
         return false;
     }
@@ -103,24 +109,24 @@ void drawRuns(const Sprite& sprite, int32_t x, int32_t y) {
 }
 
 // Calls take(from, to) for each span of columns from..to - 1 of screen row
-// `row`, cut to the screen, that a keyed draw of the sprite at (x, y) leaves
+// `row`, cut to the clip, that a keyed draw of the sprite at (x, y) leaves
 // as they are: the whole row where the sprite has no row, else the columns
 // beside the sprite and its gaps. No sprite covers nothing.
 template <typename Take>
 void forEachUncovered(const Sprite* sprite, int32_t x, int32_t y, int32_t row, Take take) {
     const auto cut = [&take](int64_t from, int64_t to) {
-        from = std::max<int64_t>(from, 0);
-        to = std::min<int64_t>(to, ScreenWidth);
+        from = std::max<int64_t>(from, clip.left);
+        to = std::min<int64_t>(to, clip.right);
         if (from < to) {
             take(static_cast<int32_t>(from), static_cast<int32_t>(to));
         }
     };
     const int64_t spriteRow = int64_t{row} - y;
     if (sprite == nullptr || spriteRow < 0 || spriteRow >= sprite->picture.height) {
-        cut(0, ScreenWidth);
+        cut(clip.left, clip.right);
         return;
     }
-    cut(0, x);
+    cut(clip.left, x);
     if (sprite->keyed) {
         const Gap* gap = sprite->gaps.data() + sprite->gapStart[spriteRow];
         const Gap* last = sprite->gaps.data() + sprite->gapStart[spriteRow + 1];
@@ -128,7 +134,7 @@ void forEachUncovered(const Sprite* sprite, int32_t x, int32_t y, int32_t row, T
             cut(int64_t{x} + gap->first, int64_t{x} + gap->end);
         }
     }
-    cut(int64_t{x} + sprite->picture.width, ScreenWidth);
+    cut(int64_t{x} + sprite->picture.width, clip.right);
 }
 
 const Sprite* spriteOf(int32_t number) {
@@ -136,7 +142,17 @@ const Sprite* spriteOf(int32_t number) {
     return found == sprites.end() ? nullptr : &found->second;
 }
 
-void encodeRow(Sprite& sprite, const uint32_t* row, uint32_t key) {
+// The inked rectangle grown by the run of columns first..end - 1 of row y.
+void inkRun(Visible& inked, int32_t first, int32_t end, int32_t y) {
+    if (inked.right <= inked.left) {
+        inked = {first, y, end, y + 1};
+        return;
+    }
+    inked = {std::min(inked.left, first), std::min(inked.top, y), std::max(inked.right, end),
+             std::max(inked.bottom, y + 1)};
+}
+
+void encodeRow(Sprite& sprite, const uint32_t* row, int32_t y, uint32_t key) {
     const size_t count = sprite.runs.size();
     sprite.runs.push_back(0);
     const int32_t width = sprite.picture.width;
@@ -154,6 +170,7 @@ void encodeRow(Sprite& sprite, const uint32_t* row, uint32_t key) {
             ++x;
         }
         if (x > start) {
+            inkRun(sprite.inked, start, x, y);
             sprite.runs[count] += 1;
             sprite.runs.push_back(static_cast<uint32_t>(start) << 16 |
                                   static_cast<uint32_t>(x - start));
@@ -170,10 +187,11 @@ void encodeRuns(Sprite& sprite, uint32_t key) {
     sprite.gaps.clear();
     sprite.gapStart.clear();
     sprite.gapStart.reserve(static_cast<size_t>(picture.height) + 1);
+    sprite.inked = {};
     for (int32_t y = 0; y < picture.height; ++y) {
         sprite.rowStart.push_back(static_cast<uint32_t>(sprite.runs.size()));
         sprite.gapStart.push_back(static_cast<uint32_t>(sprite.gaps.size()));
-        encodeRow(sprite, picture.pixels.data() + static_cast<size_t>(y) * picture.width, key);
+        encodeRow(sprite, picture.pixels.data() + static_cast<size_t>(y) * picture.width, y, key);
     }
     sprite.gapStart.push_back(static_cast<uint32_t>(sprite.gaps.size()));
     sprite.keyed = true;
@@ -183,6 +201,20 @@ void store(int32_t number, Picture&& picture) {
     Sprite& sprite = sprites[number];
     sprite = Sprite{};
     sprite.picture = std::move(picture);
+    sprite.inked = {0, 0, sprite.picture.width, sprite.picture.height};
+}
+
+// A rectangle of a sprite drawn at (x, y), cut to the screen.
+PictureArea coverOnScreen(const Visible& part, int32_t x, int32_t y) {
+    const int64_t left = std::max<int64_t>(int64_t{x} + part.left, 0);
+    const int64_t top = std::max<int64_t>(int64_t{y} + part.top, 0);
+    const int64_t right = std::min<int64_t>(int64_t{x} + part.right, ScreenWidth);
+    const int64_t bottom = std::min<int64_t>(int64_t{y} + part.bottom, ScreenHeight);
+    if (left >= right || top >= bottom) {
+        return {};
+    }
+    return {static_cast<int32_t>(left), static_cast<int32_t>(top),
+            static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
 }
 
 bool liesOnScreen(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -193,6 +225,7 @@ bool liesOnScreen(int32_t x, int32_t y, int32_t w, int32_t h) {
 } // namespace
 
 void loadSpriteImage(int32_t number, const uint8_t* image, size_t size) {
+    pictureVersion++;
     sprites.erase(number);
     Picture picture;
     if (decodeBmp(image, size, picture)) {
@@ -201,6 +234,7 @@ void loadSpriteImage(int32_t number, const uint8_t* image, size_t size) {
 }
 
 void setSpriteKeyColour(int32_t number, uint32_t colour) {
+    pictureVersion++;
     auto found = sprites.find(number);
     if (found != sprites.end()) {
         encodeRuns(found->second, colour & 0xFFFFFFu);
@@ -211,6 +245,7 @@ void grabSprite(int32_t number, int32_t x, int32_t y, int32_t w, int32_t h) {
     if (!liesOnScreen(x, y, w, h)) {
         return;
     }
+    pictureVersion++;
     Picture picture{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
     for (int32_t row = 0; row < h; ++row) {
         const uint32_t* from = screenRow(y, row) + x;
@@ -220,12 +255,14 @@ void grabSprite(int32_t number, int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void drawSprite(int32_t number, int32_t x, int32_t y) {
+    pictureVersion++;
     if (const Sprite* sprite = spriteOf(number)) {
         drawOpaque(sprite->picture, x, y);
     }
 }
 
 void drawSpriteKeyed(int32_t number, int32_t x, int32_t y) {
+    pictureVersion++;
     const Sprite* sprite = spriteOf(number);
     if (sprite == nullptr) {
         return;
@@ -238,9 +275,10 @@ void drawSpriteKeyed(int32_t number, int32_t x, int32_t y) {
 }
 
 void clearAroundSprite(int32_t number, int32_t x, int32_t y, uint32_t colour) {
+    pictureVersion++;
     colour &= 0xFFFFFFu;
     const Sprite* sprite = spriteOf(number);
-    for (int32_t row = 0; row < ScreenHeight; ++row) {
+    for (int32_t row = clip.top; row < clip.bottom; ++row) {
         uint32_t* to = screenRow(0, row);
         forEachUncovered(sprite, x, y, row, [&](int32_t from, int32_t end) {
             std::fill(to + from, to + end, colour);
@@ -250,6 +288,7 @@ void clearAroundSprite(int32_t number, int32_t x, int32_t y, uint32_t colour) {
 
 void drawSpriteAround(int32_t number, int32_t x, int32_t y, int32_t cover, int32_t coverX,
                       int32_t coverY) {
+    pictureVersion++;
     const Sprite* sprite = spriteOf(number);
     Visible part{};
     if (sprite == nullptr || !findVisible(sprite->picture, x, y, part)) {
@@ -274,7 +313,36 @@ void drawSpriteAround(int32_t number, int32_t x, int32_t y, int32_t cover, int32
 }
 
 void discardSprites() {
+    pictureVersion++;
     sprites.clear();
+}
+
+void clipTo(const PictureArea& area) {
+    clip = {std::max(area.x, 0), std::max(area.y, 0), std::min(area.x + area.width, ScreenWidth),
+            std::min(area.y + area.height, ScreenHeight)};
+}
+
+void clipToScreen() {
+    clip = WholeScreen;
+}
+
+PictureArea keyedCover(int32_t number, int32_t x, int32_t y) {
+    const Sprite* sprite = spriteOf(number);
+    if (sprite == nullptr) {
+        return {};
+    }
+    return coverOnScreen(sprite->keyed
+                             ? sprite->inked
+                             : Visible{0, 0, sprite->picture.width, sprite->picture.height},
+                         x, y);
+}
+
+PictureArea wholeCover(int32_t number, int32_t x, int32_t y) {
+    const Sprite* sprite = spriteOf(number);
+    if (sprite == nullptr) {
+        return {};
+    }
+    return coverOnScreen({0, 0, sprite->picture.width, sprite->picture.height}, x, y);
 }
 
 } // namespace draw

@@ -5,7 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/picture.h"
+
 namespace draw {
+
+using platform::PictureArea;
 
 // From a complete BMP file image; a damaged image leaves the number empty.
 void loadSpriteImage(int32_t number, const uint8_t* image, size_t size);
@@ -29,5 +33,16 @@ void clearAroundSprite(int32_t number, int32_t x, int32_t y, uint32_t colour);
 void drawSpriteAround(int32_t number, int32_t x, int32_t y, int32_t cover, int32_t coverX,
                       int32_t coverY);
 void discardSprites();
+
+// From now on the sprite operations draw and clear only inside this part of
+// the picture, as if the picture ended at its edges, until clipToScreen.
+void clipTo(const PictureArea& area);
+void clipToScreen();
+// The smallest area, cut to the screen, holding every pixel that a keyed
+// draw of the sprite at (x, y) writes: none of its key pixels, and all of
+// it without a key colour. Empty (width 0) where the draw writes nothing.
+PictureArea keyedCover(int32_t number, int32_t x, int32_t y);
+// The same for a draw of the whole sprite.
+PictureArea wholeCover(int32_t number, int32_t x, int32_t y);
 
 } // namespace draw

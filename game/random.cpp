@@ -4,16 +4,15 @@
 
 namespace game {
 
-static uint64_t generatorState;
-static bool seeded;
+RandomRecord generator;
 
 void seedRandom(uint32_t seed) {
     // SplitMix64 spreads any seed, zero included, over the whole state.
     uint64_t z = static_cast<uint64_t>(seed) + 0x9E3779B97F4A7C15ull;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    generatorState = (z ^ (z >> 31)) | 1u;
-    seeded = true;
+    generator.word = (z ^ (z >> 31)) | 1u;
+    generator.seeded = true;
 }
 
 static uint32_t millisecondTicks() {
@@ -24,14 +23,15 @@ static uint32_t millisecondTicks() {
 
 static uint32_t next32() {
     // xorshift64*
-    generatorState ^= generatorState >> 12;
-    generatorState ^= generatorState << 25;
-    generatorState ^= generatorState >> 27;
-    return static_cast<uint32_t>((generatorState * 0x2545F4914F6CDD1Dull) >> 32);
+    uint64_t& word = generator.word;
+    word ^= word >> 12;
+    word ^= word << 25;
+    word ^= word >> 27;
+    return static_cast<uint32_t>((word * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
 int32_t random(int32_t max) {
-    if (!seeded) {
+    if (!generator.seeded) {
         seedRandom(millisecondTicks());
     }
     if (max <= 0) {

@@ -1,5 +1,6 @@
 // The size of the game's picture: the one number every backend, the
-// drawing and the page's script take it from.
+// drawing and the page's script take it from; and the parts of it that
+// changed from one picture to the next.
 #pragma once
 
 #include <cstdint>
@@ -8,5 +9,26 @@ namespace platform {
 
 constexpr int32_t PictureWidth = 640;
 constexpr int32_t PictureHeight = 480;
+
+// Columns x to x + width - 1 and rows y to y + height - 1 of the picture.
+struct PictureArea {
+    int32_t x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PictureArea&) const = default;
+};
+
+// The most areas a change is told in; more are gathered into fewer.
+constexpr int32_t MaxChangedAreas = 24;
+
+// Where a picture differs from the one staged before it: the whole picture,
+// or only inside these areas (which may overlap). Every pixel outside them
+// is the same as before.
+struct PictureChanges {
+    bool whole = true;
+    int32_t count = 0;
+    PictureArea areas[MaxChangedAreas] = {};
+
+    bool operator==(const PictureChanges&) const = default;
+};
 
 } // namespace platform

@@ -6,6 +6,8 @@
 #include "draw/sprites.h"
 #include "game/state.h"
 #include "present/catalogue.h"
+#include "present/picture_changes.h"
+#include "present/scene.h"
 
 namespace present {
 
@@ -13,10 +15,14 @@ Composition composition;
 
 namespace {
 
+using platform::PictureArea;
+using platform::PictureChanges;
+
 constexpr uint32_t GrassColour = draw::rgb(30, 120, 10);
 constexpr float SkySpeed = 0.15f;
 constexpr float SkyBandWidth = 384.0f;
 constexpr int32_t SkyY = 69;
+constexpr PictureArea WholePicture{0, 0, platform::PictureWidth, platform::PictureHeight};
 
 // The four slots of a block, top-left, top-right, bottom-right, bottom-left,
 // from its top-left corner: the falling block's and the preview's alike.
@@ -28,80 +34,75 @@ constexpr int32_t PreviewBoxX = 500;
 constexpr int32_t PreviewBoxY = 135;
 
 // The clouds drift right; a band copy that has moved a whole band width on
-// stands where the other one started, so the scroll starts over. The sky
-// shows only through the backdrop's gaps, and is drawn only there.
-void drawSky() {
+// stands where the other one started, so the scroll starts over.
+void scrollSky() {
     if (game::paused == 0) {
         skyScroll += SkySpeed;
         if (skyScroll > SkyBandWidth) {
             skyScroll = 0.0f;
         }
     }
-    draw::drawSpriteAround(SpriteSky, toPixel(skyScroll + 30.0f), SkyY, SpriteBackdrop, 0, 0);
-    draw::drawSpriteAround(SpriteSky, toPixel(skyScroll - 354.0f), SkyY, SpriteBackdrop, 0, 0);
 }
 
-void drawWellCell(int32_t sprite, int32_t c, int32_t r) {
-    const int32_t s = game::SlideOffsets[c][r];
-    draw::drawSpriteKeyed(sprite, game::WellOriginX + CellSize * c - s,
-                          game::WellOriginY + CellSize * r + s / 4);
+Placed placeSky(int32_t x) {
+    return {SpriteSky, x, SkyY, draw::wholeCover(SpriteSky, x, SkyY)};
 }
 
 // Rows top to bottom, each left to right: a gem covers the edges of the gems
-// to its left and above it.
-void drawWell() {
+// to its left and above it. Paused, only the cells holding a gem show one,
+// grey.
+void placeWell(Scene& scene) {
     for (int32_t r = 0; r < game::WellRows; r++) {
         for (int32_t c = 0; c < game::WellColumns; c++) {
-            drawWellCell(SpriteGemBase + game::WellGrid[c][r], c, r);
+            const int32_t cell = game::WellGrid[c][r];
+            const int32_t s = game::SlideOffsets[c][r];
+            const int32_t sprite = game::paused == 0 ? SpriteGemBase + cell
+                                   : cell > 0        ? SpriteGreyGem
+                                                     : NoSprite;
+            scene.keyed[r * game::WellColumns + c] =
+                sprite == NoSprite ? Placed{}
+                                   : placeKeyed(sprite, game::WellOriginX + CellSize * c - s,
+                                                game::WellOriginY + CellSize * r + s / 4);
         }
     }
 }
 
-void drawWellGrey() {
-    for (int32_t r = 0; r < game::WellRows; r++) {
-        for (int32_t c = 0; c < game::WellColumns; c++) {
-            if (game::WellGrid[c][r] > 0) {
-                drawWellCell(SpriteGreyGem, c, r);
-            }
-        }
-    }
-}
-
-void drawPreviewSlots(const int32_t (&sprite)[4]) {
+void placePreview(Scene& scene, const int32_t (&sprite)[4]) {
     for (int32_t i = 0; i < 4; i++) {
-        draw::drawSpriteKeyed(sprite[i], PreviewBoxX + SlotX[i], PreviewBoxY + SlotY[i]);
+        scene.keyed[FirstPreviewPlace + i] =
+            placeKeyed(sprite[i], PreviewBoxX + SlotX[i], PreviewBoxY + SlotY[i]);
     }
 }
 
 // Each gem is displaced toward the slot its colour came from and comes home
 // as the rotation counts down.
-void drawBlockGems(const int32_t (&sprite)[4]) {
+void placeBlock(Scene& scene, const int32_t (&sprite)[4]) {
     const int32_t x = game::WellOriginX + game::FallingBlock.x;
     const int32_t y = game::WellOriginY + game::FallingBlock.y;
     const int32_t f = game::rotationFrames;
     for (int32_t i = 0; i < 4; i++) {
         const int32_t k = game::rotationColumn + 2 * i;
-        draw::drawSpriteKeyed(sprite[i], x + SlotX[i] + RotationOffsetTable[f][k],
-                              y + SlotY[i] + RotationOffsetTable[f][k + 1]);
+        scene.keyed[FirstBlockPlace + i] =
+            placeKeyed(sprite[i], x + SlotX[i] + RotationOffsetTable[f][k],
+                       y + SlotY[i] + RotationOffsetTable[f][k + 1]);
     }
-}
-
-void drawGems() {
-    const game::NextBlockRecord& next = game::NextBlock;
-    const game::FallingBlockRecord& block = game::FallingBlock;
-    drawWell();
-    drawPreviewSlots({SpriteGemBase + next.topLeft, SpriteGemBase + next.topRight,
-                      SpriteGemBase + next.bottomRight, SpriteGemBase + next.bottomLeft});
-    drawBlockGems({SpriteGemBase + block.topLeft, SpriteGemBase + block.topRight,
-                   SpriteGemBase + block.bottomRight, SpriteGemBase + block.bottomLeft});
 }
 
 // Paused, no colour gives the game away: the preview and the block show
 // grey gems even where their slots are empty.
-void drawGemsGrey() {
-    drawWellGrey();
-    drawPreviewSlots({SpriteGreyGem, SpriteGreyGem, SpriteGreyGem, SpriteGreyGem});
-    drawBlockGems({SpriteGreyGem, SpriteGreyGem, SpriteGreyGem, SpriteGreyGem});
+void placeGems(Scene& scene) {
+    placeWell(scene);
+    if (game::paused != 0) {
+        placePreview(scene, {SpriteGreyGem, SpriteGreyGem, SpriteGreyGem, SpriteGreyGem});
+        placeBlock(scene, {SpriteGreyGem, SpriteGreyGem, SpriteGreyGem, SpriteGreyGem});
+        return;
+    }
+    const game::NextBlockRecord& next = game::NextBlock;
+    const game::FallingBlockRecord& block = game::FallingBlock;
+    placePreview(scene, {SpriteGemBase + next.topLeft, SpriteGemBase + next.topRight,
+                         SpriteGemBase + next.bottomRight, SpriteGemBase + next.bottomLeft});
+    placeBlock(scene, {SpriteGemBase + block.topLeft, SpriteGemBase + block.topRight,
+                       SpriteGemBase + block.bottomRight, SpriteGemBase + block.bottomLeft});
 }
 
 // Runs while paused too, so a rotation begun just before the pause still
@@ -115,45 +116,105 @@ void countDownRotation() {
     }
 }
 
-void drawPanelNumbers() {
-    drawNumber(430, 75, game::hiScore);
-    drawNumber(430, 300, game::score);
-    drawNumber(430, 360, game::gemsCleared);
-    drawNumber(430, 420, game::level);
+void placePanelNumbers(Scene& scene) {
+    Placed* digits = scene.keyed + FirstDigitPlace;
+    placeNumber(digits, 430, 75, game::hiScore);
+    placeNumber(digits + DigitsPerNumber, 430, 300, game::score);
+    placeNumber(digits + 2 * DigitsPerNumber, 430, 360, game::gemsCleared);
+    placeNumber(digits + 3 * DigitsPerNumber, 430, 420, game::level);
 }
 
-// The markers follow the column the block is moving to, not where it is.
-void drawLandingMarkers() {
+// The markers follow the column the block is moving to, not where it is;
+// they show only while the block falls under the player's control.
+void placeLandingMarkers(Scene& scene) {
+    Placed* markers = scene.keyed + FirstMarkerPlace;
+    if (game::GamePhase != game::Falling) {
+        for (int32_t i = 0; i < 4; i++) {
+            markers[i] = Placed{};
+        }
+        return;
+    }
     computeLandingMarkers();
     const int32_t x = game::FallingBlock.targetX + game::WellOriginX;
     const int32_t upperY = game::WellOriginY;
     const int32_t lowerY = game::WellOriginY + CellSize;
-    draw::drawSpriteKeyed(SpriteLandingMarker, x, markerYLeft + upperY);
-    draw::drawSpriteKeyed(SpriteLandingMarker, x + CellSize, markerYRight + upperY);
-    draw::drawSpriteKeyed(SpriteLandingMarker, x, markerYLeft + lowerY);
-    draw::drawSpriteKeyed(SpriteLandingMarker, x + CellSize, markerYRight + lowerY);
+    markers[0] = placeKeyed(SpriteLandingMarker, x, markerYLeft + upperY);
+    markers[1] = placeKeyed(SpriteLandingMarker, x + CellSize, markerYRight + upperY);
+    markers[2] = placeKeyed(SpriteLandingMarker, x, markerYLeft + lowerY);
+    markers[3] = placeKeyed(SpriteLandingMarker, x + CellSize, markerYRight + lowerY);
+}
+
+// Everything the frame shows, in the order the frame has always done it:
+// the sky's scroll, the rotation's countdown and the particles' draws from
+// the generator happen every frame, whatever is drawn of it.
+void placeScene(Scene& scene) {
+    scrollSky();
+    scene.paused = game::paused;
+    scene.sky[0] = placeSky(toPixel(skyScroll + 30.0f));
+    scene.sky[1] = placeSky(toPixel(skyScroll - 354.0f));
+    placeGems(scene);
+    countDownRotation();
+    placePanelNumbers(scene);
+    placeParticles(scene);
+    placeLandingMarkers(scene);
+}
+
+bool overlap(const PictureArea& a, const PictureArea& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The area drawn as the whole frame draws it. The backdrop covers all but
+// its gaps, so only they are cleared and given the sky.
+void drawArea(const Scene& scene, const PictureArea& area) {
+    draw::clipTo(area);
+    draw::clearAroundSprite(SpriteBackdrop, 0, 0, GrassColour);
+    for (const Placed& band : scene.sky) {
+        draw::drawSpriteAround(band.sprite, band.x, band.y, SpriteBackdrop, 0, 0);
+    }
+    draw::drawSpriteKeyed(SpriteBackdrop, 0, 0);
+    for (const Placed& placed : scene.keyed) {
+        if (placed.sprite != NoSprite && overlap(placed.cover, area)) {
+            draw::drawSpriteKeyed(placed.sprite, placed.x, placed.y);
+        }
+    }
+    draw::drawSpriteKeyed(SpriteForeground, 0, 0);
+    draw::clipToScreen();
+}
+
+// The picture holds the scene drawn last, as it was drawn, and the pause
+// did not turn every gem grey or back.
+bool buildsOnShown(const Scene& scene) {
+    return composition.sceneShown && composition.shownVersion == draw::pictureVersion &&
+           composition.shown.paused == scene.paused;
 }
 
 } // namespace
 
-// The backdrop covers all but its gaps, so only they are cleared (and the
-// sky drawn): the picture comes out the same for a fraction of the work.
+Placed placeKeyed(int32_t sprite, int32_t x, int32_t y) {
+    return {sprite, x, y, draw::keyedCover(sprite, x, y)};
+}
+
+// Only where the scene differs from the one on the picture is it drawn
+// again; the rest of the picture is already what the whole frame would be.
 void composeFrame() {
-    draw::clearAroundSprite(SpriteBackdrop, 0, 0, GrassColour);
-    drawSky();
-    draw::drawSpriteKeyed(SpriteBackdrop, 0, 0);
-    if (game::paused == 0) {
-        drawGems();
-    } else {
-        drawGemsGrey();
+    Scene scene;
+    placeScene(scene);
+    PictureChanges changes{};
+    if (buildsOnShown(scene)) {
+        changes.whole = false;
+        findChanges(composition.shown, scene, changes);
     }
-    countDownRotation();
-    drawPanelNumbers();
-    drawParticles();
-    if (game::GamePhase == game::Falling) {
-        drawLandingMarkers();
+    if (changes.whole) {
+        drawArea(scene, WholePicture);
     }
-    draw::drawSpriteKeyed(SpriteForeground, 0, 0);
+    for (int32_t n = 0; n < changes.count; n++) {
+        drawArea(scene, changes.areas[n]);
+    }
+    addChanges(composition.changes, changes);
+    composition.shown = scene;
+    composition.sceneShown = true;
+    composition.shownVersion = draw::pictureVersion;
 }
 
 } // namespace present

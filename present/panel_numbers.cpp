@@ -4,6 +4,7 @@
 #include "draw/sprites.h"
 #include "present/catalogue.h"
 #include "present/compose.h"
+#include "present/scene.h"
 
 namespace present {
 
@@ -25,15 +26,29 @@ int32_t firstDigitX(int32_t x, int32_t value) {
 
 } // namespace
 
-void drawNumber(int32_t x, int32_t y, int32_t value) {
+void placeNumber(Placed* digits, int32_t x, int32_t y, int32_t value) {
     const uint32_t magnitude =
         value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-    char text[10];
+    char text[DigitsPerNumber];
     const char* end = std::to_chars(text, text + sizeof text, magnitude).ptr;
     int32_t digitX = firstDigitX(x, value);
-    for (const char* digit = text; digit != end; digit++) {
-        draw::drawSpriteKeyed(SpriteDigitBase + (*digit - '0'), digitX, y);
+    int32_t n = 0;
+    for (const char* digit = text; digit != end; digit++, n++) {
+        digits[n] = placeKeyed(SpriteDigitBase + (*digit - '0'), digitX, y);
         digitX += 32;
+    }
+    for (; n < DigitsPerNumber; n++) {
+        digits[n] = Placed{};
+    }
+}
+
+void drawNumber(int32_t x, int32_t y, int32_t value) {
+    Placed digits[DigitsPerNumber];
+    placeNumber(digits, x, y, value);
+    for (const Placed& digit : digits) {
+        if (digit.sprite != NoSprite) {
+            draw::drawSpriteKeyed(digit.sprite, digit.x, digit.y);
+        }
     }
 }
 

@@ -192,9 +192,23 @@ void openScreen() {
     fake::platform.screensOpened += 1;
 }
 
-void stageScreen(const uint32_t* picture) {
+// Keeps only what the changes name, as a platform that builds on the
+// picture before does: a change left untold stays out of the picture shown.
+void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
     record("stageScreen");
-    fake::platform.staged.assign(picture, picture + fake::PictureSize);
+    std::vector<uint32_t>& staged = fake::platform.staged;
+    if (changes.whole || staged.size() != fake::PictureSize) {
+        staged.assign(picture, picture + fake::PictureSize);
+        return;
+    }
+    for (int32_t n = 0; n < changes.count; n++) {
+        const PictureArea& area = changes.areas[n];
+        for (int32_t y = area.y; y < area.y + area.height; y++) {
+            const size_t from = size_t(y) * PictureWidth + size_t(area.x);
+            std::copy(picture + from, picture + from + size_t(area.width),
+                      staged.begin() + ptrdiff_t(from));
+        }
+    }
 }
 
 void flipScreen() {

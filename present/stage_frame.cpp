@@ -1,0 +1,13 @@
+#include "draw/back_buffer.h"
+#include "platform/picture.h"
+#include "platform/screen.h"
+#include "present/compose.h"
+
+namespace present {
+
+void stageFrame() {
+    platform::stageScreen(draw::backBuffer, composition.changes);
+    composition.changes = platform::PictureChanges{false, 0, {}};
+}
+
+} // namespace present
