@@ -53,15 +53,17 @@ std::string firstDifference(const Picture& expected, const Picture& actual) {
     return "none";
 }
 
-// Everything composing a frame may change.
+// Everything composing a frame may change, the picture's version among
+// them: a picture put back as it was is the same picture again.
 struct Records {
     game::State rules;
     present::Composition composition;
     game::RandomRecord generator;
+    uint32_t pictureVersion;
 };
 
 Records recordsNow() {
-    return {game::state, present::composition, game::generator};
+    return {game::state, present::composition, game::generator, draw::pictureVersion};
 }
 
 void restore(const Records& records, const Picture& picture) {
@@ -69,6 +71,7 @@ void restore(const Records& records, const Picture& picture) {
     present::composition = records.composition;
     game::generator = records.generator;
     std::copy(picture.begin(), picture.end(), draw::backBuffer);
+    draw::pictureVersion = records.pictureVersion;
 }
 
 // The composition knows nothing of the picture on the copy, so it draws
@@ -106,7 +109,7 @@ class EveryFrame : public ::testing::Test {
     void playAndCompare(uint32_t seed, int32_t frames) {
         game::seedRandom(seed);
         test_support::seatPlayer(seed);
-        int32_t pauses = 0, switches = 0;
+        int32_t pauses = 0, switches = 0, drawnInPart = 0;
         for (int32_t frame = 0; frame < frames; frame++) {
             if (frame % 4999 == 4998) {
                 switchDisplay();
@@ -130,13 +133,16 @@ class EveryFrame : public ::testing::Test {
             ASSERT_EQ(present::skyScroll, whole.composition.skyScroll) << "frame " << frame;
             ASSERT_EQ(present::markerYLeft, whole.composition.markerYLeft) << "frame " << frame;
             ASSERT_EQ(present::markerYRight, whole.composition.markerYRight) << "frame " << frame;
+            drawnInPart += !present::composition.changes.whole;
             present::stageFrame();
             ASSERT_TRUE(pictureIs(fake::platform.staged))
                 << "frame " << frame << ": a change left out of the changes staged, "
                 << firstDifference(pictureNow(), fake::platform.staged);
             pauses += game::paused != pausedBefore;
         }
-        // The play went through what the comparison is for.
+        // The play went through what the comparison is for, and nearly
+        // every frame was drawn only where it changed.
+        EXPECT_GT(drawnInPart, frames * 9 / 10);
         EXPECT_GT(pauses, 2);
         EXPECT_GT(switches, 2);
         EXPECT_GT(game::hiScore, 0);
