@@ -111,7 +111,8 @@ class EveryFrame : public ::testing::Test {
         test_support::seatPlayer(seed);
         int32_t pauses = 0, switches = 0, drawnInPart = 0;
         for (int32_t frame = 0; frame < frames; frame++) {
-            if (frame % 4999 == 4998) {
+            const bool switching = frame % 4999 == 4998;
+            if (switching) {
                 switchDisplay();
                 switches++;
             }
@@ -133,12 +134,17 @@ class EveryFrame : public ::testing::Test {
             ASSERT_EQ(present::skyScroll, whole.composition.skyScroll) << "frame " << frame;
             ASSERT_EQ(present::markerYLeft, whole.composition.markerYLeft) << "frame " << frame;
             ASSERT_EQ(present::markerYRight, whole.composition.markerYRight) << "frame " << frame;
+            // A new screen, and the pause turning every gem grey or back,
+            // are drawn and staged whole.
+            const bool toggled = game::paused != pausedBefore;
+            ASSERT_TRUE(present::composition.changes.whole || !(switching || toggled))
+                << "frame " << frame;
             drawnInPart += !present::composition.changes.whole;
             present::stageFrame();
             ASSERT_TRUE(pictureIs(fake::platform.staged))
                 << "frame " << frame << ": a change left out of the changes staged, "
                 << firstDifference(pictureNow(), fake::platform.staged);
-            pauses += game::paused != pausedBefore;
+            pauses += toggled;
         }
         // The play went through what the comparison is for, and nearly
         // every frame was drawn only where it changed.
