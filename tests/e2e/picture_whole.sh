@@ -19,16 +19,19 @@ press_until 'still_for 1 "$(sky_region)"' p || fail "P did not pause the game"
 client="640x$((480 + menu_bar))+$client_x+$client_y"
 shot "$work/before.png" "$client"
 
-# The window shows again exactly what it showed before; on a failure the
-# pictures are kept beside the log for a look.
+# The window shows again exactly what it showed before. The pictures before
+# and after go to GLINTFALL_TEST_PICTURES where it names a folder, for a
+# look.
 whole_again() {
-    if ! within $patience eval '! differs_from "$work/before.png" "$client"'; then
-        local kept=${GLINTFALL_TEST_PICTURES:-/tmp}
-        cp "$work/before.png" "$kept/picture_whole-before.png" 2>/dev/null || true
-        cp "$work/now.png" "$kept/picture_whole-$1.png" 2>/dev/null || true
-        fail "after $1 the window shows $(pixels_differing "$work/before.png" "$work/now.png") pixels otherwise than before"
+    local case=$1 what=$2 whole=0
+    within $patience eval '! differs_from "$work/before.png" "$client"' || whole=$?
+    if [ -n "${GLINTFALL_TEST_PICTURES:-}" ]; then
+        cp "$work/before.png" "$GLINTFALL_TEST_PICTURES/picture_whole-before.png"
+        cp "$work/now.png" "$GLINTFALL_TEST_PICTURES/picture_whole-$case.png"
     fi
-    game_running || fail "the game ended after $1"
+    [ $whole -eq 0 ] ||
+        fail "after $what the window shows $(pixels_differing "$work/before.png" "$work/now.png") pixels otherwise than before"
+    game_running || fail "the game ended after $what"
 }
 covered() { differs_from "$work/before.png" "$client"; }
 quit_question_asked() { [ "$(count_listed "$title")" -eq 2 ]; }
@@ -37,7 +40,7 @@ quit() {
     focus "$game_window"
     press_until quit_question_asked Alt_L q || fail "Alt+Q asked no question"
     answer_box "$title" Escape
-    whole_again "the Quit? box answered No"
+    whole_again quit "the Quit? box answered No"
 }
 
 about() {
@@ -47,7 +50,7 @@ about() {
     click $((client_x + 106)) $((client_y + 34))
     within $patience window_listed "About" || fail "About showed no box"
     answer_box "About" Return
-    whole_again "the About box closed"
+    whole_again about "the About box closed"
 }
 
 # A window of another program over the middle of the game's.
@@ -60,7 +63,7 @@ cover() {
     kill "$cover_pid"
     wait "$cover_pid" 2>/dev/null || true
     within $patience eval '! window_listed cover' || fail "the covering window stayed"
-    whole_again "another window laid over it and taken away"
+    whole_again cover "another window laid over it and taken away"
 }
 
 map_state() { xwininfo -id "$game_window" | awk '/Map State:/ {print $3}'; }
@@ -69,7 +72,7 @@ minimise() {
     within $patience eval '[ "$(map_state)" != IsViewable ]' || fail "the window was not minimised"
     xdotool windowactivate "$game_window" 2>/dev/null || wmctrl -i -a "$game_window"
     within $patience eval '[ "$(map_state)" = IsViewable ]' || fail "the window was not restored"
-    whole_again "a minimise and a restore"
+    whole_again minimise "a minimise and a restore"
 }
 
 cases=("${@:2}")
