@@ -21,15 +21,20 @@
 // the menu bar, or stretched over the whole window. The stretch is done when
 // the picture is staged, before the frame's wait, so that the flip only
 // draws the menu bar and hands the surface to the display. A picture is put
-// on again only in the rows that changed since the last one, and only those
-// go to the display: at a large desktop size, stretching and showing the
-// whole picture every frame takes long enough to make the frames late, and
-// at any size the display copies less.
+// on again only inside the areas the game says changed, in the rows that
+// differ there from the last one, and only those go to the display: at a
+// large desktop size, stretching and showing the whole picture every frame
+// takes long enough to make the frames late, and at any size the display
+// copies less.
 
 namespace {
 
+using platform::PictureArea;
+using platform::PictureChanges;
 using platform::PictureHeight;
 using platform::PictureWidth;
+
+constexpr PictureArea WholePicture{0, 0, PictureWidth, PictureHeight};
 
 // The window the screen was opened in: a window opened since has no screen
 // until it opens its own.
@@ -70,6 +75,8 @@ std::vector<uint32_t> stretched;
 // What the next flip hands to the display: the bands of the surface that
 // changed, the whole surface as one band after a whole picture.
 std::vector<SDL_Rect> changedBands;
+// The picture's rows that changed, while the changes are put on stretched.
+bool rowChanged[PictureHeight];
 
 SDL_Window* screenWindow() {
     SDL_Window* window = desktop::gameWindow();
@@ -193,27 +200,38 @@ void putBand(SDL_Surface* surface, const desktop::DesktopRows& band) {
     changedBands.push_back({area.x, area.y + band.first, area.w, band.count});
 }
 
-// Each picture row that differs from the last one put on changes the
-// surface rows that show it, and is put in its place: on the surface at the
-// picture's own size, in the copy kept when stretched. Rows that show two
-// neighbouring changes are put on once, in one band.
-void putChanges(SDL_Surface* surface) {
-    constexpr size_t RowBytes = size_t(PictureWidth) * sizeof(uint32_t);
+// Each row of the area that differs from the last picture put on is put in
+// its place: on the surface at the picture's own size, in the copy kept
+// when stretched. Gives the first and the last row put on, or none.
+desktop::DesktopRows putArea(SDL_Surface* surface, const PictureArea& area) {
     const bool stretching = !oneToOne(shown.area);
-    const int32_t pitch = surface->pitch / 4;
-    desktop::DesktopRows band{0, 0};
-    SDL_LockSurface(surface);
-    uint32_t* onSurface = areaPixels(surface, shown.area);
-    for (int32_t row = 0; row < PictureHeight; row++) {
-        uint32_t* last = stretching ? lastStretched.data() + ptrdiff_t(row) * PictureWidth
-                                    : onSurface + ptrdiff_t(row) * pitch;
-        const uint32_t* now = staged + ptrdiff_t(row) * PictureWidth;
-        if (std::memcmp(last, now, RowBytes) == 0) {
+    const int32_t pitch = stretching ? PictureWidth : surface->pitch / 4;
+    uint32_t* last = stretching ? lastStretched.data() : areaPixels(surface, shown.area);
+    const size_t bytes = size_t(area.width) * sizeof(uint32_t);
+    int32_t first = -1, end = -1;
+    for (int32_t row = area.y; row < area.y + area.height; row++) {
+        uint32_t* was = last + ptrdiff_t(row) * pitch + area.x;
+        const uint32_t* now = staged + ptrdiff_t(row) * PictureWidth + area.x;
+        if (std::memcmp(was, now, bytes) == 0) {
             continue;
         }
-        std::memcpy(last, now, RowBytes);
-        const desktop::DesktopRows rows =
-            stretching ? desktop::rowsReading(row, row) : desktop::DesktopRows{row, 1};
+        std::memcpy(was, now, bytes);
+        rowChanged[row] = true;
+        first = first < 0 ? row : first;
+        end = row + 1;
+    }
+    return first < 0 ? desktop::DesktopRows{0, 0} : desktop::DesktopRows{first, end - first};
+}
+
+// Stretched, each changed row changes the surface rows that show it. Rows
+// that show two neighbouring changes are stretched once, in one band.
+void putStretchedRows(SDL_Surface* surface) {
+    desktop::DesktopRows band{0, 0};
+    for (int32_t row = 0; row < PictureHeight; row++) {
+        if (!rowChanged[row]) {
+            continue;
+        }
+        const desktop::DesktopRows rows = desktop::rowsReading(row, row);
         if (band.count > 0 && rows.first <= band.first + band.count) {
             band.count = std::max(band.count, rows.first + rows.count - band.first);
             continue;
@@ -225,6 +243,27 @@ void putChanges(SDL_Surface* surface) {
     }
     if (band.count > 0) {
         putBand(surface, band);
+    }
+}
+
+// Only inside the changed areas can the picture differ from the last one.
+// At its own size, each area's rows that changed go to the display, only as
+// wide as the area.
+void putChanges(SDL_Surface* surface, const PictureChanges& changes) {
+    const bool stretching = !oneToOne(shown.area);
+    std::fill(std::begin(rowChanged), std::end(rowChanged), false);
+    SDL_LockSurface(surface);
+    const int32_t count = changes.whole ? 1 : changes.count;
+    for (int32_t n = 0; n < count; n++) {
+        const PictureArea& area = changes.whole ? WholePicture : changes.areas[n];
+        const desktop::DesktopRows rows = putArea(surface, area);
+        if (!stretching && rows.count > 0) {
+            changedBands.push_back(
+                {shown.area.x + area.x, shown.area.y + rows.first, area.width, rows.count});
+        }
+    }
+    if (stretching) {
+        putStretchedRows(surface);
     }
     SDL_UnlockSurface(surface);
 }
@@ -270,11 +309,14 @@ void openScreen() {
     SDL_GetWindowSurface(window);
 }
 
-void stageScreen(const uint32_t* picture, const PictureChanges&) {
+// The changes tell what differs from the picture staged before; where that
+// one was not put on (another picture, no surface), the whole is.
+void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
     if (picture == nullptr) {
         return;
     }
     if (picture != staged) {
+        desktop::spoilScreen();
         clearStaged();
         staged = picture;
         // SDL's surface wants writable pixels, but a surface that is only
@@ -286,10 +328,11 @@ void stageScreen(const uint32_t* picture, const PictureChanges&) {
     SDL_Window* window = screenWindow();
     SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
     if (surface == nullptr) {
+        desktop::spoilScreen();
         return;
     }
     if (canPutChanges(window, surface)) {
-        putChanges(surface);
+        putChanges(surface, changes);
     } else {
         putPicture(window, surface);
     }

@@ -36,6 +36,7 @@ struct Sprite {
     Picture picture;
     bool keyed = false;
     Visible inked{}; // where the keyed copy has pixels, in the sprite's own
+                     // coordinates; empty when it has none
     std::vector<uint32_t> runs;
     std::vector<uint32_t> rowStart; // where each row begins in runs
     std::vector<Gap> gaps;
@@ -201,7 +202,10 @@ void store(int32_t number, Picture&& picture) {
     Sprite& sprite = sprites[number];
     sprite = Sprite{};
     sprite.picture = std::move(picture);
-    sprite.inked = {0, 0, sprite.picture.width, sprite.picture.height};
+}
+
+Visible wholeOf(const Picture& picture) {
+    return {0, 0, picture.width, picture.height};
 }
 
 // A rectangle of a sprite drawn at (x, y), cut to the screen.
@@ -331,18 +335,12 @@ PictureArea keyedCover(int32_t number, int32_t x, int32_t y) {
     if (sprite == nullptr) {
         return {};
     }
-    return coverOnScreen(sprite->keyed
-                             ? sprite->inked
-                             : Visible{0, 0, sprite->picture.width, sprite->picture.height},
-                         x, y);
+    return coverOnScreen(sprite->keyed ? sprite->inked : wholeOf(sprite->picture), x, y);
 }
 
 PictureArea wholeCover(int32_t number, int32_t x, int32_t y) {
     const Sprite* sprite = spriteOf(number);
-    if (sprite == nullptr) {
-        return {};
-    }
-    return coverOnScreen({0, 0, sprite->picture.width, sprite->picture.height}, x, y);
+    return sprite == nullptr ? PictureArea{} : coverOnScreen(wholeOf(sprite->picture), x, y);
 }
 
 } // namespace draw

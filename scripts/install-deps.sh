@@ -10,6 +10,8 @@ packages=(
     xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox
     # loads the machine, to see that the end-to-end tests hold up under load
     stress-ng
+    # a private sound server, for the frame pacing bench's wake-ups with one
+    pulseaudio
     # builds and checks the Debian package
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db groff-base file
     # builds the web page, and runs its tests in a headless browser

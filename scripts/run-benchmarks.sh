@@ -9,6 +9,10 @@ for b in rules_bench blit_bench compose_bench stretch_bench; do
     echo "== $b"
     "$build/bench/$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
+echo "== bytes a frame"
+"$build/bench/frame_bytes_bench"
+echo "== time a frame"
+"$here/scripts/with-xvfb.sh" "$build/bench/frame_time_bench"
 echo "== frame pacing"
 "$here/bench/frame_pacing.sh" "$build"
 # The Windows game under Wine, when make windows built it.

@@ -49,7 +49,7 @@ std::vector<uint32_t> pictureOf(const std::function<uint32_t(int32_t, int32_t)>&
 void showPicture(const std::function<uint32_t(int32_t, int32_t)>& colour) {
     static std::vector<uint32_t> shown;
     shown = pictureOf(colour);
-    stageScreen(shown.data());
+    stageScreen(shown.data(), PictureChanges{});
     flipScreen();
 }
 
@@ -472,7 +472,7 @@ WindowEvent hostPass(const std::vector<uint32_t>& picture) {
     WindowEvent event = WindowEvent::None;
     if (!windowHeld()) {
         event = pollWindowEvent();
-        stageScreen(picture.data());
+        stageScreen(picture.data(), PictureChanges{});
     }
     flipScreen();
     sleepMilliseconds(16);
