@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "desktop/screen_part.h"
 #include "desktop/window_part.h"
 #include "platform/window.h"
 
@@ -35,6 +36,8 @@ Answer showMessage(const char* title, const char* text, Buttons buttons) {
     if (SDL_ShowMessageBox(&box, &answer) != 0) {
         std::fprintf(stderr, "%s: %s\n", title, text);
     }
+    // The box stood over the window, and the focus comes back from it.
+    desktop::spoilScreen();
     if (answer < 0) {
         return yesNo ? Answer::No : Answer::Ok;
     }

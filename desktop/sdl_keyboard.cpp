@@ -129,19 +129,39 @@ constexpr KeyCode KeyCodes[] = {
 };
 
 std::array<bool, ScanCodes> snapshot{};
+// Keys that went down since the last reading, by SDL's position. SDL's key
+// state says only how a key stands at the reading: a press let go again
+// before it (a quick tap on a slow frame, or a press and release that
+// arrive together) would never be seen.
+std::array<bool, SDL_NUM_SCANCODES> pressedSinceReading{};
+
+// Sees each event as SDL queues it, before anyone takes it from the queue.
+int notePress(void*, SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && event->key.keysym.scancode < SDL_NUM_SCANCODES) {
+        pressedSinceReading[size_t(event->key.keysym.scancode)] = true;
+    }
+    return 1;
+}
 
 } // namespace
 
 // SDL hands no key to anyone else while the window has the focus.
 void initKeyboard(std::span<const ScanCode>) {
     snapshot.fill(false);
+    pressedSinceReading.fill(false);
+    SDL_DelEventWatch(notePress, nullptr);
+    SDL_AddEventWatch(notePress, nullptr);
 }
 
 // Pumping brings SDL's key states up to date; the events themselves stay
-// queued for pollWindowEvent. A window without the focus reads nothing.
+// queued for pollWindowEvent. A key reads down while it is held, and once
+// after a press that was let go since the last reading. A window without the
+// focus reads nothing.
 bool readKeyboard() {
     snapshot.fill(false);
     SDL_PumpEvents();
+    const std::array<bool, SDL_NUM_SCANCODES> pressed = pressedSinceReading;
+    pressedSinceReading.fill(false);
     SDL_Window* window = desktop::gameWindow();
     if (window == nullptr || SDL_GetKeyboardFocus() != window) {
 #if GLINTFALL_X_HELD_KEYS
@@ -155,7 +175,7 @@ bool readKeyboard() {
         return false;
     }
     for (const KeyCode& key : KeyCodes) {
-        if (key.position < count && state[key.position] != 0) {
+        if ((key.position < count && state[key.position] != 0) || pressed[key.position]) {
             snapshot[size_t(key.code)] = true;
         }
     }

@@ -42,29 +42,33 @@ SDL_Window* screenOpenedOn = nullptr;
 // is kept rather than a copy: one pass over the picture less each frame.
 const uint32_t* staged = nullptr;
 SDL_Surface* stagedPicture = nullptr; // over staged's pixels, only read
-// The surface the picture is on now, by its window, itself and its size.
-struct PutOn {
-    Uint32 windowId;
-    const SDL_Surface* surface;
-    int width, height;
+// What the display shows, as far as the screen knows: the picture put on
+// this surface of this window, at this place, and handed to the display
+// since. Anything that may have spoiled the display (an expose, a restore,
+// the focus back from a message box, a drop-down drawn over the picture)
+// sets it back to its start value, Unknown, with spoilScreen: the next
+// flip puts the whole picture on and shows the whole surface.
+struct Shown {
+    Uint32 windowId = 0;
+    const SDL_Surface* surface = nullptr;
+    int width = 0, height = 0;
+    SDL_Rect area{};
+    // The surface holds the picture laid out as the picture, for the next
+    // to be put on as its changes: at its own size the surface's rows are
+    // the picture's, stretched a copy of the picture is kept beside.
+    bool buildsOn = false;
 };
-PutOn putOn{};
-bool pictureSpoiled = false;
+constexpr Shown Unknown{};
+Shown shown = Unknown;
+std::vector<uint32_t> lastStretched;
 
 int32_t preparedWidth = 0, preparedHeight = 0;
 // The stretched picture for surfaces of another pixel format than the
 // picture's own.
 std::vector<uint32_t> stretched;
 
-// Whether the surface holds the last picture put on it, laid out as the
-// picture, for the next to build on; where; and, when it is stretched, the
-// picture itself (at its own size the surface's rows are the picture's).
-bool buildsOn = false;
-SDL_Rect putArea{};
-std::vector<uint32_t> lastStretched;
-// What the next flip hands to the display: the whole surface, or these
-// bands of it and the menu bar.
-bool wholeChanged = true;
+// What the next flip hands to the display: the bands of the surface that
+// changed, the whole surface as one band after a whole picture.
 std::vector<SDL_Rect> changedBands;
 
 SDL_Window* screenWindow() {
@@ -137,12 +141,14 @@ void stretchOnto(SDL_Surface* surface, const SDL_Rect& area) {
     SDL_FreeSurface(picture);
 }
 
+SDL_Rect wholeSurface(const SDL_Surface* surface) {
+    return {0, 0, surface->w, surface->h};
+}
+
 void putPicture(SDL_Window* window, SDL_Surface* surface) {
-    putOn = {SDL_GetWindowID(window), surface, surface->w, surface->h};
-    pictureSpoiled = false;
-    wholeChanged = true;
-    buildsOn = false;
     const SDL_Rect area = pictureArea(surface);
+    shown = {SDL_GetWindowID(window), surface, surface->w, surface->h, area, false};
+    changedBands.assign(1, wholeSurface(surface));
     clearAroundPicture(surface, area);
     if (stagedPicture == nullptr || area.w <= 0 || area.h <= 0) {
         return;
@@ -154,8 +160,7 @@ void putPicture(SDL_Window* window, SDL_Surface* surface) {
         stretchOnto(surface, area);
     }
     if (laidOutAsPicture(surface, area)) {
-        buildsOn = true;
-        putArea = area;
+        shown.buildsOn = true;
         if (!oneToOne(area)) {
             lastStretched.assign(staged, staged + size_t(PictureWidth) * PictureHeight);
         }
@@ -163,28 +168,29 @@ void putPicture(SDL_Window* window, SDL_Surface* surface) {
 }
 
 bool stillPutOn(SDL_Window* window, const SDL_Surface* surface) {
-    return putOn.windowId == SDL_GetWindowID(window) && putOn.surface == surface &&
-           putOn.width == surface->w && putOn.height == surface->h;
+    return shown.surface == surface && shown.windowId == SDL_GetWindowID(window) &&
+           shown.width == surface->w && shown.height == surface->h;
 }
 
 // The surface still holds the last picture put on it, unspoiled and where
 // the picture goes now.
 bool canPutChanges(SDL_Window* window, const SDL_Surface* surface) {
-    if (pictureSpoiled || !buildsOn || !stillPutOn(window, surface)) {
+    if (!shown.buildsOn || !stillPutOn(window, surface)) {
         return false;
     }
     const SDL_Rect area = pictureArea(surface);
-    return area.x == putArea.x && area.y == putArea.y && area.w == putArea.w && area.h == putArea.h;
+    return SDL_RectEquals(&area, &shown.area) == SDL_TRUE;
 }
 
 // At its own size the picture's rows are on the surface already; stretched,
 // the band is stretched from them.
 void putBand(SDL_Surface* surface, const desktop::DesktopRows& band) {
-    if (!oneToOne(putArea)) {
-        desktop::stretchRows(staged, areaPixels(surface, putArea), surface->pitch / 4, band.first,
+    const SDL_Rect& area = shown.area;
+    if (!oneToOne(area)) {
+        desktop::stretchRows(staged, areaPixels(surface, area), surface->pitch / 4, band.first,
                              band.count);
     }
-    changedBands.push_back({putArea.x, putArea.y + band.first, putArea.w, band.count});
+    changedBands.push_back({area.x, area.y + band.first, area.w, band.count});
 }
 
 // Each picture row that differs from the last one put on changes the
@@ -193,14 +199,14 @@ void putBand(SDL_Surface* surface, const desktop::DesktopRows& band) {
 // neighbouring changes are put on once, in one band.
 void putChanges(SDL_Surface* surface) {
     constexpr size_t RowBytes = size_t(PictureWidth) * sizeof(uint32_t);
-    const bool stretching = !oneToOne(putArea);
+    const bool stretching = !oneToOne(shown.area);
     const int32_t pitch = surface->pitch / 4;
     desktop::DesktopRows band{0, 0};
     SDL_LockSurface(surface);
-    uint32_t* shown = areaPixels(surface, putArea);
+    uint32_t* onSurface = areaPixels(surface, shown.area);
     for (int32_t row = 0; row < PictureHeight; row++) {
         uint32_t* last = stretching ? lastStretched.data() + ptrdiff_t(row) * PictureWidth
-                                    : shown + ptrdiff_t(row) * pitch;
+                                    : onSurface + ptrdiff_t(row) * pitch;
         const uint32_t* now = staged + ptrdiff_t(row) * PictureWidth;
         if (std::memcmp(last, now, RowBytes) == 0) {
             continue;
@@ -223,20 +229,25 @@ void putChanges(SDL_Surface* surface) {
     SDL_UnlockSurface(surface);
 }
 
-// The whole surface after a whole picture was put on it or while a
-// drop-down covers some of it; otherwise the changed bands and the menu
-// bar, which is drawn afresh every frame.
+// A drop-down drawn over the picture spoils it for the next frame, which
+// puts it on whole again; this one shows the surface whole.
+void drawMenuBarOver(SDL_Surface* surface) {
+    if (desktop::drawMenuBar(surface)) {
+        desktop::spoilScreen();
+        changedBands.assign(1, wholeSurface(surface));
+    } else if (desktop::menuBarShown()) {
+        changedBands.push_back({0, 0, surface->w, platform::menuBarHeight()});
+    }
+}
+
 void showChanges(SDL_Window* window, const SDL_Surface* surface) {
-    if (wholeChanged || pictureSpoiled) {
+    const SDL_Rect whole = wholeSurface(surface);
+    if (!changedBands.empty() && SDL_RectEquals(&changedBands.front(), &whole) == SDL_TRUE) {
         SDL_UpdateWindowSurface(window);
-    } else {
-        if (desktop::menuBarShown()) {
-            changedBands.push_back({0, 0, surface->w, platform::menuBarHeight()});
-        }
+    } else if (!changedBands.empty()) {
         SDL_UpdateWindowSurfaceRects(window, changedBands.data(), int(changedBands.size()));
     }
     changedBands.clear();
-    wholeChanged = false;
 }
 
 } // namespace
@@ -297,10 +308,10 @@ void flipScreen() {
     if (surface == nullptr) {
         return;
     }
-    if (pictureSpoiled || !stillPutOn(window, surface)) {
+    if (!stillPutOn(window, surface)) {
         putPicture(window, surface);
     }
-    pictureSpoiled = desktop::drawMenuBar(surface);
+    drawMenuBarOver(surface);
     showChanges(window, surface);
     if (arriving) {
         desktop::activateWindow();
@@ -313,14 +324,15 @@ namespace desktop {
 
 void releaseScreen() {
     screenOpenedOn = nullptr;
-    putOn = {};
-    pictureSpoiled = false;
     clearStaged();
     stretched = {};
-    buildsOn = false;
     lastStretched = {};
-    wholeChanged = true;
+    spoilScreen();
     changedBands.clear();
+}
+
+void spoilScreen() {
+    shown = Unknown;
 }
 
 } // namespace desktop

@@ -2,6 +2,7 @@
 
 #include "desktop/desktop_part.h"
 #include "desktop/menu_bar.h"
+#include "desktop/screen_part.h"
 #include "desktop/window_part.h"
 #include "platform/window.h"
 
@@ -33,9 +34,30 @@ bool isScaleChange(const SDL_Event& event) {
            desktop::scaleChangedOn(event.window.data1);
 }
 
+// Without a compositor the X server keeps no copy of a covered window: what
+// was under another window, or the whole window while it was hidden, is
+// lost, and the server says so with an expose. The display is told the
+// whole picture again.
+void noteSpoiling(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) {
+        return;
+    }
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        desktop::spoilScreen();
+        break;
+    default:
+        break;
+    }
+}
+
 // Escape and the loss of the focus close an open drop-down, as they close a
 // system's menu.
 void takeHeldEvent(const SDL_Event& event) {
+    noteSpoiling(event);
     if (isCloseRequest(event)) {
         closeRequested = true;
         return;
@@ -77,6 +99,7 @@ WindowEvent pollWindowEvent() {
     SDL_Event event;
     while (taken != WindowEvent::Close && taken != WindowEvent::ScaleChanged &&
            SDL_PollEvent(&event) == 1) {
+        noteSpoiling(event);
         desktop::feedMenuBar(event);
         taken = isCloseRequest(event)  ? WindowEvent::Close
                 : isScaleChange(event) ? WindowEvent::ScaleChanged

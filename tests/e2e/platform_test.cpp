@@ -2,6 +2,7 @@
 // manager: the picture as the X server shows it, the menu bar's drop-downs
 // holding the game, keys pressed through the server, close requests and
 // message boxes answered as a player would.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
 
 #include "app/shell_state.h"
 #include "app/window_events.h"
@@ -333,6 +332,57 @@ TEST_F(Platform, KeysReadAsSetOneScanCodesByPosition) {
         run(std::string("xdotool keyup ") + key.keysym);
         EXPECT_TRUE(within([&] { return readKeyboard() && !keyDown(key.code); }));
     }
+}
+
+// True once SDL has queued a key event of that type (SDL_KEYDOWN or
+// SDL_KEYUP) for the key at that position: whatever xdotool sent before it
+// has come in too, before the next read. Peeking leaves the events for
+// pollWindowEvent.
+// Waits without taking events, unlike within().
+bool keyEventQueued(Uint32 type, SDL_Scancode position) {
+    const uint32_t start = clockMilliseconds();
+    while (clockMilliseconds() - start < 30000) {
+        SDL_PumpEvents();
+        SDL_Event events[64];
+        const int count = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, type, type);
+        if (std::any_of(events, events + std::max(count, 0), [&](const SDL_Event& event) {
+                return event.key.keysym.scancode == position;
+            })) {
+            return true;
+        }
+        sleepMilliseconds(10);
+    }
+    return false;
+}
+
+// A press let go before the game reads the keyboard still counts: the next
+// read has the key down, once. A key let go and pressed again between two
+// reads reads held all along, as if never let go.
+TEST_F(Platform, APressBetweenTwoReadsReadsDownOnce) {
+    openWindowed();
+    awaitFocus();
+    ASSERT_TRUE(readKeyboard());
+    ASSERT_FALSE(keyDown(ScanCode::S));
+    pollWindowEvent();
+    run("xdotool keydown s keyup s");
+    ASSERT_TRUE(keyEventQueued(SDL_KEYUP, SDL_SCANCODE_S));
+    EXPECT_TRUE(readKeyboard());
+    EXPECT_EQ(keysDown(), std::vector<ScanCode>{ScanCode::S}) << "the quick press was lost";
+    EXPECT_TRUE(readKeyboard());
+    EXPECT_TRUE(keysDown().empty()) << "the quick press counted twice";
+
+    run("xdotool keydown x");
+    ASSERT_TRUE(within([] { return readKeyboard() && keyDown(ScanCode::X); }));
+    pollWindowEvent();
+    // SDL may take the two for a key repeat; a press follows either way.
+    run("xdotool keyup x keydown x");
+    ASSERT_TRUE(keyEventQueued(SDL_KEYDOWN, SDL_SCANCODE_X));
+    for (int read = 0; read < 3; read++) {
+        EXPECT_TRUE(readKeyboard());
+        EXPECT_EQ(keysDown(), std::vector<ScanCode>{ScanCode::X}) << "read " << read;
+    }
+    run("xdotool keyup x");
+    EXPECT_TRUE(within([] { return readKeyboard() && !keyDown(ScanCode::X); }));
 }
 
 // A combination held through a display switch must still read down in the
