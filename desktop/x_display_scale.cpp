@@ -1,17 +1,20 @@
 #include "desktop/display_scale.h"
 
+#include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 // On X the scale is the whole screen's: GDK_SCALE where the desktop sets it
 // (a whole factor, as GNOME does), otherwise the resources' Xft.dpi over 96,
 // as KDE, Xfce and i3 set it. The two are never multiplied: a desktop that
 // sets both means the same scale by them. The resources are read from the
 // server on a connection of our own, so that a change since the game began
-// is seen.
+// is seen. On SDL's Wayland driver (chosen with SDL_VIDEODRIVER=wayland) the
+// compositor enlarges the window itself: the game takes no scale there.
 
 namespace {
 
@@ -60,6 +63,10 @@ double resourcesDotsPerInch() {
 namespace desktop {
 
 float displayScaleOf(int32_t) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0) {
+        return 1.0f;
+    }
     const double gdkScale = positiveNumber(std::getenv("GDK_SCALE"), true);
     if (gdkScale > 0) {
         return float(gdkScale);
