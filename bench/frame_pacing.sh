@@ -15,9 +15,9 @@
 # On each screen the game starts windowed and is measured at the title and
 # in play; then left Alt with F switches it to full-desktop, where play goes
 # on and is measured again. Last, on a 1920 x 1080 screen whose X resources
-# set Xft.dpi to 120, 144 and 192, the window at the display's scale (the
-# picture at 1.25, 1.5 and 2 times its size, stretched) is measured at the
-# title and in play.
+# set Xft.dpi to 96, 120, 144 and 192, the window at the display's scale
+# (the picture at 1, 1.25, 1.5 and 2 times its size, stretched above 1) is
+# measured at the title and in play, each right after the other.
 #
 # Targets, windowed (at every scale) and full-desktop at both sizes: frame period median
 # <= 17.5 ms and worst of 600 frames <= 20 ms; no period over 20 ms in the
@@ -48,7 +48,7 @@ if [ "${1:-}" != --on-screen ]; then
         "$root/scripts/with-xvfb.sh" --screen "${screen}x24" "$0" --on-screen "$game" "$work" "$title" ||
             status=$?
     done
-    for dpi in 120 144 192; do
+    for dpi in 96 120 144 192; do
         echo "== screen 1920x1080, Xft.dpi $dpi"
         "$root/scripts/with-xvfb.sh" --screen 1920x1080x24 "$0" --on-screen "$game" "$work" "$title" \
             "$dpi" || status=$?

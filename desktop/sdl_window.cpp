@@ -7,6 +7,9 @@
 
 #include "desktop/menu_bar.h"
 #include "desktop/window_part.h"
+#if GLINTFALL_X_WINDOW_FRAME
+#include "desktop/x_window_frame.h"
+#endif
 #include "platform/menu.h"
 #include "platform/picture.h"
 
@@ -117,11 +120,19 @@ void centreWindow() {
     SDL_SetWindowPosition(window, std::max(usable.x + left, x), std::max(usable.y + top, y));
 }
 
+// On X, SDL knows the frame only once the window is shown: until then the
+// window manager is asked.
 FrameSize windowFrame() {
     int top = 0, left = 0, bottom = 0, right = 0;
     if (window == nullptr || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
         return {0, 0};
     }
+#if GLINTFALL_X_WINDOW_FRAME
+    desktop::WindowFrame asked{};
+    if (top + left + bottom + right == 0 && desktop::askWindowFrame(window, asked)) {
+        return {asked.left + asked.right, asked.top + asked.bottom};
+    }
+#endif
     return {left + right, top + bottom};
 }
 

@@ -655,6 +655,23 @@ TEST_F(Platform, TheDisplaysScaleIsReadFromTheResourcesAndTheEnvironment) {
     run("xrdb -remove");
 }
 
+// The window manager's frame is known before the window is shown, so that
+// the window's size can be chosen to fit with it; it is the frame the
+// window then has.
+TEST_F(Platform, TheFrameIsKnownBeforeTheWindowIsShown) {
+    openWindow(title.c_str(), WindowStyle::Windowed);
+    openScreen();
+    const FrameSize before = windowFrame();
+    EXPECT_GT(before.height, 0) << "a title bar";
+    awaitFocus();
+    FrameSize shown{};
+    EXPECT_TRUE(within([&] {
+        shown = windowFrame();
+        return shown.width == before.width && shown.height == before.height;
+    })) << "shown: " << shown.width << " x " << shown.height << ", before: " << before.width
+        << " x " << before.height;
+}
+
 // Sends SDL's own event for a move of the window to another display, which
 // one virtual screen cannot make.
 void moveToAnotherDisplay() {
