@@ -73,15 +73,20 @@ static bool windowFits(platform::PictureScale scale, platform::FrameSize frame) 
 }
 
 // A scale a hair under a step (a display at 143.9 dots per inch) still
-// takes the step. Larger windows only fit where a smaller one does.
+// takes the step. Larger windows only fit where a smaller one does. The
+// frame is asked for only when the picture may grow: on X that asks the
+// window manager.
 platform::PictureScale chosenPictureScale() {
     constexpr int32_t LargestQuarters = 32;
     const float quarters = platform::displayScale() * float(platform::OwnSize.quarters) + 0.01f;
     const int32_t asked = quarters >= float(LargestQuarters) ? LargestQuarters
                           : quarters > 0                     ? int32_t(quarters)
                                                              : 0;
-    const platform::FrameSize frame = platform::windowFrame();
     platform::PictureScale chosen = platform::OwnSize;
+    if (asked <= chosen.quarters) {
+        return chosen;
+    }
+    const platform::FrameSize frame = platform::windowFrame();
     for (platform::PictureScale next{chosen.quarters + 1};
          next.quarters <= asked && windowFits(next, frame); next.quarters++) {
         chosen = next;
