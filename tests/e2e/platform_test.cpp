@@ -668,8 +668,9 @@ TEST_F(Platform, TheFrameIsKnownBeforeTheWindowIsShown) {
     EXPECT_TRUE(within([&] {
         shown = windowFrame();
         return shown.width == before.width && shown.height == before.height;
-    })) << "shown: " << shown.width << " x " << shown.height << ", before: " << before.width
-        << " x " << before.height;
+    })) << "shown: "
+        << shown.width << " x " << shown.height << ", before: " << before.width << " x "
+        << before.height;
 }
 
 // Sends SDL's own event for a move of the window to another display, which
