@@ -44,13 +44,15 @@ struct Tap {
     Share towardSecond;
 };
 
-// One tap table per axis; the columns' is padded to whole blocks.
+// One tap table per axis; the columns' is padded to whole blocks. At a whole
+// factor on both axes no tap mixes.
 struct StretchPlanRecord {
     int32_t width;
     int32_t height;
     int32_t paddedWidth;
     std::vector<Tap> columns;
     std::vector<Tap> rows;
+    bool mixesNone;
 };
 
 // A picture row at the desktop's width: the low and the high channels of
@@ -71,7 +73,7 @@ struct AcrossRowsRecord {
     std::vector<uint32_t> narrow[2];
 };
 
-StretchPlanRecord StretchPlan{0, 0, 0, {}, {}};
+StretchPlanRecord StretchPlan{0, 0, 0, {}, {}, true};
 AcrossRowsRecord AcrossRows{{-1, -1}, {false, false}, 0, {}, {}};
 
 // Along one axis the picture is first enlarged by the whole factor, then
@@ -98,6 +100,10 @@ Tap tapAt(int32_t index, int32_t pictureSize, int32_t factor, int32_t size) {
         return {first, first, 0};
     }
     return {first, second, Share(share)};
+}
+
+bool mixes(const Tap& tap) {
+    return tap.towardSecond != 0;
 }
 
 // Taps past the desktop's width (the padding) read the first pixel.
@@ -203,6 +209,24 @@ void blendDown(const AcrossRow& upper, const AcrossRow& lower, Share towardLower
     }
 }
 
+// A desktop row at a whole factor: every pixel one picture pixel. The rows
+// that repeat one picture row are copies of the first, kept in the first
+// slot.
+void repeatPixels(const uint32_t* picture, int32_t row, uint32_t* target) {
+    AcrossRowsRecord& rows = AcrossRows;
+    std::vector<uint32_t>& repeated = rows.narrow[0];
+    if (rows.row[0] != row) {
+        const uint32_t* pictureRow = picture + std::ptrdiff_t(row) * PictureWidth;
+        const std::vector<Tap>& columns = StretchPlan.columns;
+        for (int32_t x = 0; x < StretchPlan.width; x++) {
+            repeated[size_t(x)] = pictureRow[columns[size_t(x)].first];
+        }
+        rows.row[0] = row;
+        rows.narrowed[0] = true;
+    }
+    std::memcpy(target, repeated.data(), size_t(StretchPlan.width) * sizeof(uint32_t));
+}
+
 void mixRows(const uint32_t* picture, const Tap& tap, uint32_t* target) {
     const int32_t upper = slotFor(picture, tap.first);
     const int32_t lower = slotFor(picture, tap.second);
@@ -220,6 +244,8 @@ void prepareStretch(int32_t width, int32_t height) {
         std::max(1, std::min(plan.width / PictureWidth, plan.height / PictureHeight));
     plan.columns = tapsAlong(PictureWidth, factor, plan.width, plan.paddedWidth);
     plan.rows = tapsAlong(PictureHeight, factor, plan.height, plan.height);
+    plan.mixesNone = std::none_of(plan.columns.begin(), plan.columns.end(), mixes) &&
+                     std::none_of(plan.rows.begin(), plan.rows.end(), mixes);
     prepareAcrossRows();
 }
 
@@ -238,7 +264,9 @@ void stretchRows(const uint32_t* picture, uint32_t* target, int32_t targetPitchP
     for (int32_t y = std::max(0, firstRow); y < end; y++) {
         const Tap& tap = StretchPlan.rows[y];
         uint32_t* out = target + std::ptrdiff_t(y) * targetPitchPixels;
-        if (tap.first == tap.second) {
+        if (StretchPlan.mixesNone) {
+            repeatPixels(picture, tap.first, out);
+        } else if (tap.first == tap.second) {
             copyRow(picture, tap.first, out);
         } else {
             mixRows(picture, tap, out);
