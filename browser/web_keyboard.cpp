@@ -131,9 +131,11 @@ constexpr KeyCode KeyCodes[] = {
 // Alt with F would open the browser's own menu, a lone Alt its menu bar.
 std::array<bool, ScanCodes> gameKeys{};
 
-// The keys held now, as the key events left them, and as the last reading
-// saw them.
+// The keys held now, as the key events left them; those pressed since the
+// last reading, so that a press let go before it still counts once; and the
+// keys as the last reading saw them.
 std::array<bool, ScanCodes> held{};
+std::array<bool, ScanCodes> pressedSinceReading{};
 std::array<bool, ScanCodes> snapshot{};
 bool focused = true;
 
@@ -155,6 +157,7 @@ EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
     }
     const size_t code = size_t(key->code);
     held[code] = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
+    pressedSinceReading[code] = pressedSinceReading[code] || held[code];
     return gameKeys[code] && !event->ctrlKey && !event->metaKey ? EM_TRUE : EM_FALSE;
 }
 
@@ -162,6 +165,7 @@ EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
 EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
     focused = false;
     held.fill(false);
+    pressedSinceReading.fill(false);
     return EM_FALSE;
 }
 
@@ -178,6 +182,7 @@ void initKeyboard(std::span<const ScanCode> keysInUse) {
         gameKeys[size_t(key)] = true;
     }
     held.fill(false);
+    pressedSinceReading.fill(false);
     snapshot.fill(false);
     const char* page = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     emscripten_set_keydown_callback(page, nullptr, EM_FALSE, onKey);
@@ -191,7 +196,10 @@ bool readKeyboard() {
         snapshot.fill(false);
         return false;
     }
-    snapshot = held;
+    for (size_t code = 0; code < snapshot.size(); code++) {
+        snapshot[code] = held[code] || pressedSinceReading[code];
+    }
+    pressedSinceReading.fill(false);
     addTouchHeldKeys(snapshot);
     return true;
 }
@@ -203,6 +211,7 @@ bool keyDown(ScanCode code) {
 // After a message box: its keys went to the box, their releases too.
 void forgetHeldKeys() {
     held.fill(false);
+    pressedSinceReading.fill(false);
 }
 
 bool pageHasFocus() {

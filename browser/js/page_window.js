@@ -37,6 +37,7 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(title);
     box.className = fullDesktop ? 'full' : 'windowed';
     box.hidden = false;
+    GlintfallDom.get('stage').classList.toggle('full', fullDesktop !== 0);
     GlintfallScreen.fullDesktop = fullDesktop !== 0;
     if (fullDesktop) {
       GlintfallPage.enterFullScreen();

@@ -9,12 +9,16 @@ mergeInto(LibraryManager.library, {
   $GlintfallTouch: {
     // pointer id -> the element of the control it holds
     holds: null,
+    // The names of the controls pressed since the game last read them: a tap
+    // lifted before the next reading still counts once.
+    tapped: null,
     // Ends every listener when the game ends.
     listening: null,
 
     listen: () => {
       const t = GlintfallTouch;
       t.holds = new Map();
+      t.tapped = new Set();
       t.listening = new AbortController();
       const options = { signal: t.listening.signal };
       const early = { signal: t.listening.signal, capture: true };
@@ -42,6 +46,7 @@ mergeInto(LibraryManager.library, {
       if (!control || event.button > 0) return;
       event.preventDefault();
       t.holds.set(event.pointerId, control);
+      t.tapped.add(control.dataset.control);
       control.classList.add('held');
       try {
         control.setPointerCapture(event.pointerId);
@@ -60,6 +65,7 @@ mergeInto(LibraryManager.library, {
       const t = GlintfallTouch;
       for (const control of t.holds.values()) control.classList.remove('held');
       t.holds.clear();
+      t.tapped.clear();
     },
 
     holding: (control) => {
@@ -69,11 +75,13 @@ mergeInto(LibraryManager.library, {
       return false;
     },
 
-    heldByName: (name) => {
+    // Held now, or pressed since the last reading of that control.
+    takeByName: (name) => {
+      const pressed = GlintfallTouch.tapped.delete(name);
       for (const held of GlintfallTouch.holds.values()) {
         if (held.dataset.control === name) return true;
       }
-      return false;
+      return pressed;
     },
 
     release: () => {
@@ -84,9 +92,10 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  // 1 while a pointer holds the control of that name.
+  // 1 while a pointer holds the control of that name, and once after a tap
+  // on it that was lifted since the last call.
   glintfall_touchHeld__deps: ['$GlintfallTouch'],
   glintfall_touchHeld: function(name) {
-    return GlintfallTouch.heldByName(UTF8ToString(name)) ? 1 : 0;
+    return GlintfallTouch.takeByName(UTF8ToString(name)) ? 1 : 0;
   },
 });

@@ -53,8 +53,14 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // From its two bytes: samples inside a sound file's data may start at
+    // any address, where a 16-bit view of the heap would read the pair
+    // beside them.
+    signed16: (at) => ((HEAPU8[at] | (HEAPU8[at + 1] << 8)) << 16) >> 16,
+
     // Unsigned 8-bit or signed 16-bit little-endian, channels interleaved.
     toFloat: (channels, bits, data, size) => {
+      const a = GlintfallAudio;
       const bytes = bits / 8;
       const frames = Math.floor(size / (channels * bytes));
       const out = [];
@@ -62,7 +68,7 @@ mergeInto(LibraryManager.library, {
         const samples = new Float32Array(frames);
         for (let f = 0; f < frames; f++) {
           const at = data + (f * channels + c) * bytes;
-          samples[f] = bytes === 1 ? (HEAPU8[at] - 128) / 128 : HEAP16[at >> 1] / 32768;
+          samples[f] = bytes === 1 ? (HEAPU8[at] - 128) / 128 : a.signed16(at) / 32768;
         }
         out.push(samples);
       }

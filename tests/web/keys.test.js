@@ -102,6 +102,32 @@ test('P pauses with the grey picture and ends the pause', async () => {
   }
 });
 
+// A tap quicker than a frame: the key goes down and up in one task of the
+// page, so no frame can read between the two. It counts, once.
+test('a key let up before the next frame still counts, once', async () => {
+  const game = await openGame();
+  try {
+    const tap = (code) => game.page.evaluate((c) => {
+      for (const type of ['keydown', 'keyup']) {
+        window.dispatchEvent(new KeyboardEvent(type, { code: c, bubbles: true, cancelable: true }));
+      }
+      return window.glintfallProbe();
+    }, code);
+    await waitFor(game, 'the title', (p) => p.framesShown > 0 && p.phase === Phase.Title);
+    await tap('KeyS');
+    await waitFor(game, 'S to start a game', (p) => p.phase > Phase.Title);
+    await waitFor(game, 'the block to fall', (p) => p.phase === Phase.Falling);
+    const tapped = await tap('KeyP');
+    const paused = await waitFor(game, 'P to pause', (p) => p.paused === 1);
+    const later = await waitFor(game, 'ten frames more',
+      (p) => p.framesShown >= Math.max(tapped.framesShown, paused.framesShown) + 10);
+    assert.strictEqual(later.paused, 1, 'the one tap paused and ended the pause');
+    assert.deepStrictEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
 test('M switches the sound off and on: no sound starts while it is off', async () => {
   const game = await openGame();
   try {

@@ -98,8 +98,9 @@ for (const way of leftHolds) {
   });
 }
 
-// The block needs eight frames a column, so it is still on its way left
-// when the gems have turned.
+// The block needs eight frames a column, so it is usually still on its way
+// left when the gems have turned; on a slow machine it may have reached the
+// wall by then, and there it rests.
 test('two fingers at once: one holds Left while the other turns the gems', async () => {
   const game = await openPhone();
   try {
@@ -113,7 +114,7 @@ test('two fingers at once: one holds Left while the other turns the gems', async
       (p) => p.blockGems === turnedClockwise(gems(moving)));
     await hand.lift(2);
     await waitFor(game, 'the first finger still moving the block',
-      (p) => p.blockTargetX < turned.blockTargetX);
+      (p) => p.blockTargetX < turned.blockTargetX || p.blockTargetX === 0);
     await hand.lift(1);
     const held = await game.page.$$eval('.held', (list) => list.length);
     assert.strictEqual(held, 0, 'no control shows held once both fingers are up');
@@ -153,6 +154,72 @@ test('the menu opens and chooses by touch', async () => {
     assert.strictEqual(p.phase, Phase.Title);
     const mark = await game.page.$eval('.item[data-number="4"]', (e) => e.getAttribute('aria-checked'));
     assert.strictEqual(mark, 'true');
+  } finally {
+    await game.close();
+  }
+});
+
+// A finger down and up in one task of the page, so no frame can read between
+// the two: the control still acts, once.
+function quickTap(game, name) {
+  return game.page.evaluate((selector) => {
+    const target = document.querySelector(selector);
+    const init = { pointerId: 41, pointerType: 'touch', isPrimary: true, bubbles: true, button: 0 };
+    target.dispatchEvent(new PointerEvent('pointerdown', init));
+    target.dispatchEvent(new PointerEvent('pointerup', init));
+    return window.glintfallProbe();
+  }, control(name));
+}
+
+test('a tap quicker than a frame acts, once', async () => {
+  const game = await openPhone();
+  try {
+    await quickTap(game, 'picture');
+    await waitFor(game, 'the tap to start a game', (p) => p.phase > Phase.Title);
+    await waitFor(game, 'the block to fall', (p) => p.phase === Phase.Falling);
+    const tapped = await quickTap(game, 'pause');
+    const paused = await waitFor(game, 'the tap to pause', (p) => p.paused === 1);
+    const later = await waitFor(game, `${HeldFrames} frames more`,
+      (p) => p.framesShown >= Math.max(tapped.framesShown, paused.framesShown) + HeldFrames);
+    assert.strictEqual(later.paused, 1, 'the one tap paused and ended the pause');
+    assert.deepStrictEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
+// Full screen shows no menu bar. Paused at the title, neither the start keys
+// nor a tap on the picture start a game; a control of full screen's own
+// leads back to the windowed page, whose menu does.
+test('by touch out of full screen, back to the menu', async () => {
+  const game = await openPhone();
+  try {
+    const hand = await fingers(game);
+    const choose = async (number) => {
+      await hand.put(1, '.title');
+      await hand.lift(1);
+      await waitFor(game, 'the drop-down', (p) => p.menuOpen);
+      await hand.put(1, `.item[data-number="${number}"]`);
+      await hand.lift(1);
+      return waitFor(game, 'the drop-down closed', (p) => !p.menuOpen);
+    };
+    const shown = (selector) => game.page.$eval(selector, (e) => e.getClientRects().length > 0);
+    assert.strictEqual(await shown(control('windowed')), false, 'windowed, no way back is offered');
+    await choose(4);
+    await waitFor(game, 'paused at the title', (p) => p.paused === 1 && p.phase === Phase.Title);
+    await choose(3);
+    await waitFor(game, 'full screen', (p) => p.windowedMode === 0);
+    assert.strictEqual(await shown('#menubar'), false, 'full screen shows a menu bar');
+    assert.strictEqual(await shown(control('windowed')), true, 'full screen offers no way back');
+
+    await hand.put(1, control('windowed'));
+    await hand.lift(1);
+    await waitFor(game, 'the windowed page', (p) => p.windowedMode === 1);
+    assert.strictEqual(await shown('#menubar'), true, 'the menu bar is not back');
+    assert.strictEqual(await shown(control('windowed')), false, 'the way back stays offered');
+    await choose(1);
+    await waitFor(game, 'Start to start a game', (p) => p.phase > Phase.Title);
+    assert.deepStrictEqual(game.errors, []);
   } finally {
     await game.close();
   }
