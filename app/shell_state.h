@@ -1,11 +1,13 @@
 // The shell's own records, each declared once with its start value: the
-// display mode, the two hosts' frame marks, the command latches, the pads'
-// hold, the Pause mark shown and the steps of the start-up done. A fresh
-// Shell is a fresh start.
+// display mode and the windowed picture's scale, the two hosts' frame marks, the command latches,
+// the pads' hold, the Pause mark shown and the steps of the start-up done. A fresh Shell is a fresh
+// start.
 #pragma once
 
 #include <cstdint>
 #include <limits>
+
+#include "platform/picture.h"
 
 namespace app {
 
@@ -36,6 +38,9 @@ struct PadHoldRecord {
 struct Shell {
     // Windowed with the menu bar, or borderless over the whole desktop.
     bool windowedMode = true;
+    // The windowed picture's size: as large as the display's scale asks,
+    // as far as the window fits the desktop.
+    platform::PictureScale pictureScale = platform::OwnSize;
     // Clock reading taken right after the last flip; 0 before the first one.
     uint32_t lastFrameMark = 0;
     // The refresh time to which the page's last frame was assigned, on the
@@ -55,6 +60,7 @@ struct Shell {
 extern Shell shell;
 
 inline bool& windowedMode = shell.windowedMode;
+inline platform::PictureScale& pictureScale = shell.pictureScale;
 inline uint32_t& lastFrameMark = shell.lastFrameMark;
 inline double& pacedFrameMark = shell.pacedFrameMark;
 inline CommandLatchRecord& CommandLatches = shell.CommandLatches;

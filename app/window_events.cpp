@@ -1,6 +1,7 @@
 #include "app/window_events.h"
 
 #include "app/commands.h"
+#include "app/display.h"
 #include "app/shutdown.h"
 #include "platform/window.h"
 
@@ -12,6 +13,8 @@ void handleWindowEvent() {
         runMenuCommand(platform::eventMenuItem());
     } else if (event == platform::WindowEvent::Close) {
         shutdownAndExit();
+    } else if (event == platform::WindowEvent::ScaleChanged) {
+        followDisplayScale();
     }
 }
 

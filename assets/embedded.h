@@ -23,5 +23,8 @@ extern const FileImage impact1Wav;
 extern const FileImage impact2Wav;
 extern const FileImage impact3Wav;
 extern const FileImage matchWav;
+// The menu bar's outline font, a TrueType file image (DejaVu Sans), in the
+// desktop game alone (assets_font).
+extern const FileImage menuFontTtf;
 
 } // namespace assets

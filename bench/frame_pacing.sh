@@ -14,9 +14,12 @@
 #
 # On each screen the game starts windowed and is measured at the title and
 # in play; then left Alt with F switches it to full-desktop, where play goes
-# on and is measured again.
+# on and is measured again. Last, on a 1920 x 1080 screen whose X resources
+# set Xft.dpi to 96, 120, 144 and 192, the window at the display's scale
+# (the picture at 1, 1.25, 1.5 and 2 times its size, stretched above 1) is
+# measured at the title and in play, each right after the other.
 #
-# Targets, windowed and full-desktop at both sizes: frame period median
+# Targets, windowed (at every scale) and full-desktop at both sizes: frame period median
 # <= 17.5 ms and worst of 600 frames <= 20 ms; no period over 20 ms in the
 # first 60 frames of play or after a switch; processor time <= 5 % of one
 # core windowed (full-desktop is reported: the stretch costs what it
@@ -45,6 +48,11 @@ if [ "${1:-}" != --on-screen ]; then
         "$root/scripts/with-xvfb.sh" --screen "${screen}x24" "$0" --on-screen "$game" "$work" "$title" ||
             status=$?
     done
+    for dpi in 96 120 144 192; do
+        echo "== screen 1920x1080, Xft.dpi $dpi"
+        "$root/scripts/with-xvfb.sh" --screen 1920x1080x24 "$0" --on-screen "$game" "$work" "$title" \
+            "$dpi" || status=$?
+    done
     # Players' desktops run a sound server, which wakes the game's sound
     # thread for every piece of sound it asks for: the same once more with a
     # private PulseAudio server playing into a null sink.
@@ -67,6 +75,9 @@ fi
 game=$2
 work=$3
 title=$4
+# Xft.dpi of the screen's resources: the window at that scale is measured
+# alone.
+dpi=${5:-}
 frames=600
 first_frames=60
 read -r screen_width screen_height < <(
@@ -115,6 +126,9 @@ measure_cpu_while() {
         -v ns="$((ended - begun))" 'BEGIN { printf "%.2f %.0f\n", 100 * t / ns, w * 1e9 / ns }'
 }
 
+if [ -n "$dpi" ]; then
+    echo "Xft.dpi: $dpi" | xrdb -merge
+fi
 launched=$(now_ns)
 LD_PRELOAD="$work/frame_probe.so" FRAME_PROBE_LOG="$work/presents.log" "$game" 2>/dev/null &
 pid=$!
@@ -134,6 +148,26 @@ threads_before=$(thread_wakeups "$pid")
 read -r play_cpu play_wakeups < <(measure_cpu_while play)
 threads_after=$(thread_wakeups "$pid")
 play_threads=$(per_thread_rates "$threads_before" "$threads_after" "$(($(now_ns) - play_from))")
+
+if [ -n "$dpi" ]; then
+    size=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ {print $2}')
+    close_game
+    read -r title_median title_worst title_count title_over < <(periods_from "$title_from" | summary)
+    read -r play_median play_worst play_count play_over < <(periods_from "$play_from" | summary)
+    scaled="windowed $(awk -v d="$dpi" 'BEGIN { print d / 96 }')x"
+    printf '%-50s %10s %10s\n' "measure ($scaled, client area $size)" "value" "target"
+    row "frame period median, $scaled title (ms)" "$title_median" 17.5
+    row "frame period worst, $scaled title (ms)" "$title_worst" 20
+    row "frame period median, $scaled play (ms)" "$play_median" 17.5
+    row "frame period worst, $scaled play (ms)" "$play_worst" 20
+    row "processor time, $scaled title (% of a core)" "$title_cpu" 5
+    row "processor time, $scaled play (% of a core)" "$play_cpu" 5
+    row "wake-ups a second, $scaled play" "$play_wakeups" 120
+    echo "frames counted: title $title_count, play $play_count; periods over 20 ms: title" \
+        "$title_over, play $play_over; exit code $status;" \
+        "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+    exit 0
+fi
 
 switch_from=$(now_ns)
 press Alt_L f

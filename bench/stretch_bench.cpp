@@ -1,6 +1,7 @@
 // The picture stretched over the whole desktop, once a frame: the time a
-// full-desktop frame spends on it, at two common desktop sizes. Aim: well
-// under 2 ms at 1920 x 1080.
+// full-desktop frame spends on it, at two common desktop sizes, and a
+// windowed frame at 1.25, 1.5 and 2 times the picture. Aim: well under 2 ms
+// at 1920 x 1080.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -36,6 +37,9 @@ void BM_StretchWholeFrame(benchmark::State& state) {
 BENCHMARK(BM_StretchWholeFrame)
     ->Args({1280, 1024})
     ->Args({1920, 1080})
+    ->Args({800, 600})
+    ->Args({960, 720})
+    ->Args({1280, 960})
     ->Unit(benchmark::kMillisecond);
 
 // The same frame in eight bands, as a host spreads it over its wait.

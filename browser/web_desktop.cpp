@@ -31,4 +31,18 @@ int32_t desktopHeight() {
     return height;
 }
 
+int32_t usableWidth() {
+    return width;
+}
+
+int32_t usableHeight() {
+    return height;
+}
+
+// The page draws in the screen's own pixels at every device pixel ratio by
+// itself: the game's picture needs no scale of its own there.
+float displayScale() {
+    return 1.0f;
+}
+
 } // namespace platform

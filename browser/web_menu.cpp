@@ -52,4 +52,11 @@ int32_t menuBarHeight() {
     return glintfall_menuBarHeight();
 }
 
+// The page's bar follows the browser's own zoom and device pixel ratio.
+void setMenuScale(PictureScale) {}
+
+int32_t menuBarHeightAt(PictureScale) {
+    return glintfall_menuBarHeight();
+}
+
 } // namespace platform

@@ -52,6 +52,14 @@ void resizeWindow(int32_t, int32_t) {}
 // are the page's layout's.
 void placeWindow(int32_t, int32_t, int32_t, int32_t) {}
 
+// The page's layout places the box.
+void centreWindow() {}
+
+// The box has no frame of its own.
+FrameSize windowFrame() {
+    return {0, 0};
+}
+
 // The page's full screen lies above everything already.
 void setWindowTopmost(bool) {}
 

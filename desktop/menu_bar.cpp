@@ -5,9 +5,10 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "assets/embedded.h"
 #include "desktop/menu_bar.h"
-#include "platform/menu.h"
 
 namespace {
 
@@ -27,6 +28,49 @@ bool stirred = false;
 int32_t liveFrames = 0;
 constexpr int32_t SettleFrames = 3;
 bool dropDownsToClose = false;
+platform::PictureScale barScale = platform::OwnSize;
+
+// ImGui's built-in bitmap font was drawn for 13 pixels: the bar at the
+// picture's own size uses it as it is. At a larger scale the lettering is
+// the outline font built in at 13 pixels times the scale, rounded to whole
+// pixels as the frame's padding is, so that the bar's height is whole too.
+constexpr float BitmapFontPixels = 13.0f;
+
+float timesScale(float length, platform::PictureScale scale) {
+    return std::round(length * float(scale.quarters) / float(platform::OwnSize.quarters));
+}
+
+ImVec2 framePaddingAt(platform::PictureScale scale) {
+    const ImVec2 own = ImGuiStyle().FramePadding;
+    return {timesScale(own.x, scale), timesScale(own.y, scale)};
+}
+
+// ImGui keeps the font's data where it is: the program's own bytes, never
+// written.
+void loadFont() {
+    ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+    fonts.Clear();
+    ImFontConfig font;
+    if (barScale == platform::OwnSize) {
+        font.SizePixels = BitmapFontPixels;
+        fonts.AddFontDefault(&font);
+        return;
+    }
+    font.FontDataOwnedByAtlas = false;
+    fonts.AddFontFromMemoryTTF(const_cast<uint8_t*>(assets::menuFontTtf.data),
+                               int(assets::menuFontTtf.size),
+                               timesScale(BitmapFontPixels, barScale), &font);
+}
+
+// Every size of ImGui's style grows with the scale.
+void styleBar() {
+    ImGuiStyle& style = ImGui::GetStyle();
+    style = ImGuiStyle();
+    if (barScale != platform::OwnSize) {
+        style.ScaleAllSizes(float(barScale.quarters) / float(platform::OwnSize.quarters));
+        style.FramePadding = framePaddingAt(barScale);
+    }
+}
 
 void releaseCanvas() {
     if (painter != nullptr) {
@@ -101,9 +145,8 @@ bool openMenuBar(SDL_Window* window) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-    ImFontConfig font;
-    font.SizePixels = MenuFontSize;
-    io.Fonts->AddFontDefault(&font);
+    loadFont();
+    styleBar();
     if (!ImGui_ImplSDL2_InitForSDLRenderer(window)) {
         ImGui::DestroyContext();
         return false;
@@ -129,6 +172,29 @@ bool menuBarShown() {
     return shown;
 }
 
+// A bar shown now is laid out and painted afresh, its font made anew with
+// the canvas.
+void scaleMenuBar(platform::PictureScale scale) {
+    if (scale == barScale) {
+        return;
+    }
+    barScale = scale;
+    if (shown) {
+        releaseCanvas();
+        loadFont();
+        styleBar();
+        stirred = true;
+    }
+}
+
+int32_t menuBarHeightAtScale(platform::PictureScale scale) {
+    return int32_t(timesScale(BitmapFontPixels, scale) + 2 * framePaddingAt(scale).y);
+}
+
+int32_t shownMenuBarHeight() {
+    return menuBarHeightAtScale(barScale);
+}
+
 void stirMenuBar() {
     stirred = true;
 }
@@ -146,7 +212,7 @@ bool drawMenuBar(SDL_Surface* target) {
     if (!shown || target == nullptr || !canvasFits(target)) {
         return false;
     }
-    SDL_Rect bar{0, 0, target->w, std::min(target->h, int(platform::menuBarHeight()))};
+    SDL_Rect bar{0, 0, target->w, std::min(target->h, int(shownMenuBarHeight()))};
     if (stirred) {
         liveFrames = SettleFrames;
         stirred = false;

@@ -5,14 +5,20 @@
 
 #include <cstdint>
 
+#include "platform/picture.h"
+
 struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
 namespace desktop {
 
-// ImGui's built-in font, at the size it was drawn for.
-constexpr float MenuFontSize = 13.0f;
+// The lettering and spacing of the bars made from now on, and of the bar
+// shown now.
+void scaleMenuBar(platform::PictureScale scale);
+// One line of the bar's font with the frame's padding above and below.
+int32_t menuBarHeightAtScale(platform::PictureScale scale);
+int32_t shownMenuBarHeight();
 
 // The menu and its bar gone, as when its window closes.
 void destroyMenu();

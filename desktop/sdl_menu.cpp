@@ -70,11 +70,16 @@ void setMenuCheckMark(int32_t item, bool on) {
     }
 }
 
-// The bar is one line of the font with the frame padding above and below.
+void setMenuScale(PictureScale scale) {
+    desktop::scaleMenuBar(scale);
+}
+
 int32_t menuBarHeight() {
-    const float padding = ImGui::GetCurrentContext() != nullptr ? ImGui::GetStyle().FramePadding.y
-                                                                : ImGuiStyle().FramePadding.y;
-    return int32_t(desktop::MenuFontSize + 2 * padding);
+    return desktop::shownMenuBarHeight();
+}
+
+int32_t menuBarHeightAt(PictureScale scale) {
+    return desktop::menuBarHeightAtScale(scale);
 }
 
 } // namespace platform

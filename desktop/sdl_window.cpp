@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "desktop/menu_bar.h"
 #include "desktop/window_part.h"
+#if GLINTFALL_X_WINDOW_FRAME
+#include "desktop/x_window_frame.h"
+#endif
 #include "platform/menu.h"
 #include "platform/picture.h"
 
@@ -53,14 +57,15 @@ void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
 }
 
 // Made hidden and shown with its first picture. A window with a title bar
-// gets a menu bar next, drawn inside the window: it is made with the bar's
-// rows already, so that the resize which follows the menu finds it at its
-// size. SDL on X11 waits about 10 ms for the window manager at each resize.
+// gets a menu bar next, drawn inside the window: it is made with the rows of
+// the bar at the picture's own size already, so that the resize which
+// follows the menu finds it at its size. SDL on X11 waits about 10 ms for
+// the window manager at each resize.
 void openWindow(const char* title, WindowStyle style) {
     closeWindow();
     const bool windowed = style == WindowStyle::Windowed;
     const Uint32 flags = SDL_WINDOW_HIDDEN | (windowed ? 0 : SDL_WINDOW_BORDERLESS);
-    const int height = PictureHeight + (windowed ? menuBarHeight() : 0);
+    const int height = PictureHeight + (windowed ? menuBarHeightAt(OwnSize) : 0);
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PictureWidth,
                               height, flags);
     if (window == nullptr) {
@@ -93,6 +98,42 @@ void placeWindow(int32_t x, int32_t y, int32_t width, int32_t height) {
     int top = 0, left = 0;
     SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr);
     SDL_SetWindowPosition(window, x + left, y + top);
+}
+
+// The outer frame in the middle of the usable part; a frame not known yet
+// (a window manager tells it once the window is shown) counts as none.
+void centreWindow() {
+    if (window == nullptr) {
+        return;
+    }
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        return;
+    }
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const int x = usable.x + (usable.w - (left + width + right)) / 2 + left;
+    const int y = usable.y + (usable.h - (top + height + bottom)) / 2 + top;
+    SDL_SetWindowPosition(window, std::max(usable.x + left, x), std::max(usable.y + top, y));
+}
+
+// On X, SDL knows the frame only once the window is shown: until then the
+// window manager is asked.
+FrameSize windowFrame() {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window == nullptr || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        return {0, 0};
+    }
+#if GLINTFALL_X_WINDOW_FRAME
+    desktop::WindowFrame asked{};
+    if (top + left + bottom + right == 0 && desktop::askWindowFrame(window, asked)) {
+        return {asked.left + asked.right, asked.top + asked.bottom};
+    }
+#endif
+    return {left + right, top + bottom};
 }
 
 void setWindowTopmost(bool on) {

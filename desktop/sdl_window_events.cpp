@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "desktop/desktop_part.h"
 #include "desktop/menu_bar.h"
 #include "desktop/screen_part.h"
 #include "desktop/window_part.h"
@@ -7,20 +8,30 @@
 
 namespace {
 
-// A close request taken while a drop-down held the game; the next
-// pollWindowEvent reports it.
+// A close request or a scale change taken while a drop-down held the game;
+// the next pollWindowEvent reports it.
 bool closeRequested = false;
+bool scaleChangeTaken = false;
 int32_t lastMenuItem = 0;
+
+bool isGameWindowEvent(const SDL_Event& event, SDL_WindowEventID id) {
+    SDL_Window* window = desktop::gameWindow();
+    return event.type == SDL_WINDOWEVENT && event.window.event == id && window != nullptr &&
+           event.window.windowID == SDL_GetWindowID(window);
+}
 
 // SDL_QUIT also stands for the terminal's interrupt and termination signals,
 // which SDL turns into it: they end the game the same orderly way.
 bool isCloseRequest(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) {
-        return true;
-    }
-    SDL_Window* window = desktop::gameWindow();
-    return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
-           window != nullptr && event.window.windowID == SDL_GetWindowID(window);
+    return event.type == SDL_QUIT || isGameWindowEvent(event, SDL_WINDOWEVENT_CLOSE);
+}
+
+// SDL tells of a move to another display; on Windows that is where the
+// monitor's DPI changes (WM_DPICHANGED), SDL keeping the client area's size
+// in pixels meanwhile.
+bool isScaleChange(const SDL_Event& event) {
+    return isGameWindowEvent(event, SDL_WINDOWEVENT_DISPLAY_CHANGED) &&
+           desktop::scaleChangedOn(event.window.data1);
 }
 
 // Without a compositor the X server keeps no copy of a covered window: what
@@ -51,6 +62,7 @@ void takeHeldEvent(const SDL_Event& event) {
         closeRequested = true;
         return;
     }
+    scaleChangeTaken = scaleChangeTaken || isScaleChange(event);
     const bool escape =
         event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE;
     const bool focusLost =
@@ -67,7 +79,8 @@ namespace platform {
 
 // Mouse and window happenings go to the menu bar all at once, so that it
 // follows the mouse without lagging; the game hears of at most one menu
-// choice or close request per call, the rest wait for later calls.
+// choice, close request or scale change per call, the rest wait for later
+// calls.
 WindowEvent pollWindowEvent() {
     const int32_t chosen = desktop::takeMenuChoice();
     if (chosen != 0) {
@@ -78,12 +91,19 @@ WindowEvent pollWindowEvent() {
         closeRequested = false;
         return WindowEvent::Close;
     }
+    if (scaleChangeTaken) {
+        scaleChangeTaken = false;
+        return WindowEvent::ScaleChanged;
+    }
     WindowEvent taken = WindowEvent::None;
     SDL_Event event;
-    while (taken != WindowEvent::Close && SDL_PollEvent(&event) == 1) {
+    while (taken != WindowEvent::Close && taken != WindowEvent::ScaleChanged &&
+           SDL_PollEvent(&event) == 1) {
         noteSpoiling(event);
         desktop::feedMenuBar(event);
-        taken = isCloseRequest(event) ? WindowEvent::Close : WindowEvent::Other;
+        taken = isCloseRequest(event)  ? WindowEvent::Close
+                : isScaleChange(event) ? WindowEvent::ScaleChanged
+                                       : WindowEvent::Other;
     }
     return taken;
 }

@@ -1,7 +1,6 @@
 #include "desktop/stretch.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -19,33 +18,41 @@ namespace {
 constexpr int32_t Block = 32;
 constexpr int32_t Halves = 2; // 16-bit halves of a pixel
 constexpr int32_t BlockHalves = Block * Halves;
-constexpr uint32_t WholeWeight = 65536;
-// Where the pixel at the lower address lies in a 64-bit read of two.
-constexpr int32_t LeftPixelShift = std::endian::native == std::endian::little ? 0 : 32;
 
-// One desktop column or row: the two picture pixels it mixes and their
-// shares in 1/65536, or one pixel taken as it is (first equals second,
-// shares unused).
+// A share of a sample in 16-bit fixed point: n stands for n / 65536, so a
+// share is always less than the whole sample.
+using Share = uint16_t;
+constexpr int64_t WholeShare = 65536;
+
+// The high half of a 16 x 16 bit product: that share of a channel.
+inline uint16_t shareOf(uint16_t value, Share share) {
+    return uint16_t((uint32_t(value) * share) >> 16);
+}
+
+// The channel moved from near toward far by the share: near itself at share
+// 0, so a sample taken as it is comes out unchanged.
+inline uint16_t mixed(uint16_t near, uint16_t far, Share towardFar) {
+    return uint16_t(near - shareOf(near, towardFar) + shareOf(far, towardFar));
+}
+
+// One desktop column or row: the two neighbouring picture pixels it lies
+// between and how far it lies toward the second. A tap on one pixel has
+// both the same and share 0.
 struct Tap {
     int32_t first;
     int32_t second;
-    uint16_t firstWeight;
-    uint16_t secondWeight;
+    Share towardSecond;
 };
 
-// Tables for every desktop column (padded to whole blocks) and row. A
-// column always reads two neighbouring picture pixels; its weight, of the
-// left one, is repeated for both halves of the pixel so that the mixing loop
-// reads it straight along, and the right one's weight is what is left of
-// 65536. A column on a single pixel puts all but 1/65536 on it, which
-// rounds back to the pixel.
+// One tap table per axis; the columns' is padded to whole blocks. At a whole
+// factor on both axes no tap mixes.
 struct StretchPlanRecord {
     int32_t width;
     int32_t height;
     int32_t paddedWidth;
-    std::vector<int32_t> columns;
-    std::vector<uint16_t> columnWeights;
+    std::vector<Tap> columns;
     std::vector<Tap> rows;
+    bool mixesNone;
 };
 
 // A picture row at the desktop's width: the low and the high channels of
@@ -66,7 +73,7 @@ struct AcrossRowsRecord {
     std::vector<uint32_t> narrow[2];
 };
 
-StretchPlanRecord StretchPlan{0, 0, 0, {}, {}, {}};
+StretchPlanRecord StretchPlan{0, 0, 0, {}, {}, true};
 AcrossRowsRecord AcrossRows{{-1, -1}, {false, false}, 0, {}, {}};
 
 // Along one axis the picture is first enlarged by the whole factor, then
@@ -78,47 +85,34 @@ Tap tapAt(int32_t index, int32_t pictureSize, int32_t factor, int32_t size) {
     const int64_t denominator = 2 * int64_t(size);
     const int64_t numerator = std::max<int64_t>(0, (2 * int64_t(index) + 1) * enlarged - size);
     int64_t left = numerator / denominator;
-    int64_t weight = ((numerator % denominator) * WholeWeight + size) / denominator;
-    if (weight == WholeWeight) {
+    int64_t share = ((numerator % denominator) * WholeShare + size) / denominator;
+    if (share == WholeShare) {
         left += 1;
-        weight = 0;
+        share = 0;
     }
     if (left >= enlarged - 1) {
         left = enlarged - 1;
-        weight = 0;
+        share = 0;
     }
     const int32_t first = int32_t(left / factor);
     const int32_t second = int32_t((left + 1) / factor);
-    if (weight == 0 || first == second) {
-        return {first, first, 0, 0};
+    if (share == 0 || first == second) {
+        return {first, first, 0};
     }
-    return {first, second, uint16_t(WholeWeight - weight), uint16_t(weight)};
+    return {first, second, Share(share)};
 }
 
-void prepareColumns(int32_t factor) {
-    StretchPlanRecord& plan = StretchPlan;
-    plan.columns.assign(plan.paddedWidth, 0);
-    plan.columnWeights.assign(size_t(plan.paddedWidth) * Halves, 0);
-    for (int32_t x = 0; x < plan.width; x++) {
-        const Tap tap = tapAt(x, PictureWidth, factor, plan.width);
-        int32_t left = tap.first;
-        uint16_t weight = tap.firstWeight;
-        if (tap.first == tap.second) {
-            const bool last = tap.first == PictureWidth - 1;
-            left = last ? tap.first - 1 : tap.first;
-            weight = last ? 1 : uint16_t(WholeWeight - 1);
-        }
-        plan.columns[x] = left;
-        std::fill_n(plan.columnWeights.begin() + x * Halves, Halves, weight);
-    }
+bool mixes(const Tap& tap) {
+    return tap.towardSecond != 0;
 }
 
-void prepareRows(int32_t factor) {
-    StretchPlanRecord& plan = StretchPlan;
-    plan.rows.resize(plan.height);
-    for (int32_t y = 0; y < plan.height; y++) {
-        plan.rows[y] = tapAt(y, PictureHeight, factor, plan.height);
+// Taps past the desktop's width (the padding) read the first pixel.
+std::vector<Tap> tapsAlong(int32_t pictureSize, int32_t factor, int32_t size, int32_t padded) {
+    std::vector<Tap> taps(size_t(padded), Tap{0, 0, 0});
+    for (int32_t i = 0; i < size; i++) {
+        taps[size_t(i)] = tapAt(i, pictureSize, factor, size);
     }
+    return taps;
 }
 
 void prepareAcrossRows() {
@@ -130,35 +124,24 @@ void prepareAcrossRows() {
     }
 }
 
-// The high half of a 16 x 16 bit product: a weighted share of a channel.
-inline uint16_t share(uint16_t value, uint16_t weight) {
-    return uint16_t((uint32_t(value) * weight) >> 16);
-}
-
 // One picture row at the desktop's width.
 void stretchAcross(const uint32_t* pictureRow, AcrossRow& wide) {
     const StretchPlanRecord& plan = StretchPlan;
     for (int32_t x = 0; x < plan.paddedWidth; x += Block) {
-        uint16_t left[BlockHalves];
-        uint16_t right[BlockHalves];
+        uint16_t first[BlockHalves];
+        uint16_t second[BlockHalves];
+        Share share[BlockHalves];
         for (int32_t i = 0; i < Block; i++) {
-            // Both pixels in one read: the compiler then gathers them with
-            // fewer instructions.
-            uint64_t pair;
-            std::memcpy(&pair, pictureRow + plan.columns[x + i], sizeof pair);
-            const uint32_t leftPixel = uint32_t(pair >> LeftPixelShift);
-            const uint32_t rightPixel = uint32_t(pair >> (32 - LeftPixelShift));
-            std::memcpy(left + i * Halves, &leftPixel, sizeof leftPixel);
-            std::memcpy(right + i * Halves, &rightPixel, sizeof rightPixel);
+            const Tap& tap = plan.columns[size_t(x + i)];
+            std::memcpy(first + i * Halves, pictureRow + tap.first, sizeof(uint32_t));
+            std::memcpy(second + i * Halves, pictureRow + tap.second, sizeof(uint32_t));
+            std::fill_n(share + i * Halves, Halves, tap.towardSecond);
         }
-        const uint16_t* weight = plan.columnWeights.data() + x * Halves;
         uint16_t low[BlockHalves];
         uint16_t high[BlockHalves];
         for (int32_t j = 0; j < BlockHalves; j++) {
-            const uint16_t rest = uint16_t(0 - weight[j]);
-            low[j] = uint16_t(share(uint16_t(left[j] << 8), weight[j]) +
-                              share(uint16_t(right[j] << 8), rest));
-            high[j] = uint16_t(share(left[j] & 0xFF00, weight[j]) + share(right[j] & 0xFF00, rest));
+            low[j] = mixed(uint16_t(first[j] << 8), uint16_t(second[j] << 8), share[j]);
+            high[j] = mixed(first[j] & 0xFF00, second[j] & 0xFF00, share[j]);
         }
         std::memcpy(wide.low.data() + x * Halves, low, sizeof low);
         std::memcpy(wide.high.data() + x * Halves, high, sizeof high);
@@ -208,16 +191,15 @@ void copyRow(const uint32_t* picture, int32_t row, uint32_t* target) {
 
 // A desktop row between two stretched picture rows. The target is only
 // written, never read, as it may be slow memory of the display.
-void blendDown(const AcrossRow& upper, const AcrossRow& lower, uint16_t upperShare,
-               uint16_t lowerShare, uint32_t* target) {
+void blendDown(const AcrossRow& upper, const AcrossRow& lower, Share towardLower,
+               uint32_t* target) {
     const int32_t width = StretchPlan.width;
     for (int32_t x = 0; x < width; x += Block) {
         uint16_t out[BlockHalves];
         for (int32_t j = 0; j < BlockHalves; j++) {
             const size_t k = size_t(x) * Halves + j;
-            out[j] = joined(
-                uint16_t(share(upper.low[k], upperShare) + share(lower.low[k], lowerShare)),
-                uint16_t(share(upper.high[k], upperShare) + share(lower.high[k], lowerShare)));
+            out[j] = joined(mixed(upper.low[k], lower.low[k], towardLower),
+                            mixed(upper.high[k], lower.high[k], towardLower));
         }
         if (width - x >= Block) {
             std::memcpy(target + x, out, sizeof out);
@@ -227,11 +209,28 @@ void blendDown(const AcrossRow& upper, const AcrossRow& lower, uint16_t upperSha
     }
 }
 
+// A desktop row at a whole factor: every pixel one picture pixel. The rows
+// that repeat one picture row are copies of the first, kept in the first
+// slot.
+void repeatPixels(const uint32_t* picture, int32_t row, uint32_t* target) {
+    AcrossRowsRecord& rows = AcrossRows;
+    std::vector<uint32_t>& repeated = rows.narrow[0];
+    if (rows.row[0] != row) {
+        const uint32_t* pictureRow = picture + std::ptrdiff_t(row) * PictureWidth;
+        const std::vector<Tap>& columns = StretchPlan.columns;
+        for (int32_t x = 0; x < StretchPlan.width; x++) {
+            repeated[size_t(x)] = pictureRow[columns[size_t(x)].first];
+        }
+        rows.row[0] = row;
+        rows.narrowed[0] = true;
+    }
+    std::memcpy(target, repeated.data(), size_t(StretchPlan.width) * sizeof(uint32_t));
+}
+
 void mixRows(const uint32_t* picture, const Tap& tap, uint32_t* target) {
     const int32_t upper = slotFor(picture, tap.first);
     const int32_t lower = slotFor(picture, tap.second);
-    blendDown(AcrossRows.wide[upper], AcrossRows.wide[lower], tap.firstWeight, tap.secondWeight,
-              target);
+    blendDown(AcrossRows.wide[upper], AcrossRows.wide[lower], tap.towardSecond, target);
 }
 
 } // namespace
@@ -243,8 +242,10 @@ void prepareStretch(int32_t width, int32_t height) {
     plan.paddedWidth = (plan.width + Block - 1) / Block * Block;
     const int32_t factor =
         std::max(1, std::min(plan.width / PictureWidth, plan.height / PictureHeight));
-    prepareColumns(factor);
-    prepareRows(factor);
+    plan.columns = tapsAlong(PictureWidth, factor, plan.width, plan.paddedWidth);
+    plan.rows = tapsAlong(PictureHeight, factor, plan.height, plan.height);
+    plan.mixesNone = std::none_of(plan.columns.begin(), plan.columns.end(), mixes) &&
+                     std::none_of(plan.rows.begin(), plan.rows.end(), mixes);
     prepareAcrossRows();
 }
 
@@ -263,7 +264,9 @@ void stretchRows(const uint32_t* picture, uint32_t* target, int32_t targetPitchP
     for (int32_t y = std::max(0, firstRow); y < end; y++) {
         const Tap& tap = StretchPlan.rows[y];
         uint32_t* out = target + std::ptrdiff_t(y) * targetPitchPixels;
-        if (tap.first == tap.second) {
+        if (StretchPlan.mixesNone) {
+            repeatPixels(picture, tap.first, out);
+        } else if (tap.first == tap.second) {
             copyRow(picture, tap.first, out);
         } else {
             mixRows(picture, tap, out);

@@ -1,6 +1,7 @@
-// The picture stretched over the whole desktop: every picture pixel
-// first becomes the largest whole number of pixels that fits both axes, and
-// only the rest of the way to the desktop is smoothed, each axis on its own.
+// The picture stretched over the whole desktop, or over a window's picture
+// area at the display's scale: every picture pixel first becomes the largest
+// whole number of pixels that fits both axes, and only the rest of the way
+// to the size asked for is smoothed, each axis on its own.
 // Pixels are 0x00RRGGBB, row after row.
 #pragma once
 
@@ -13,7 +14,7 @@ namespace desktop {
 using platform::PictureHeight;
 using platform::PictureWidth;
 
-// Works out, once per desktop size, which picture pixels every desktop
+// Works out, once per size, which picture pixels every desktop
 // column and row reads and how they are mixed.
 void prepareStretch(int32_t width, int32_t height);
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/picture.h"
+
 namespace platform {
 
 enum class MenuEntryKind : int32_t { Title, Item, Separator };
@@ -22,6 +24,11 @@ struct MenuEntry {
 // when there is no window or no bar can be made.
 bool createMenu(std::span<const MenuEntry> entries);
 void setMenuCheckMark(int32_t item, bool on);
+// The bar's lettering and spacing grow with the picture; at its own size
+// the bar is the system's usual one. Kept for the bars made later.
+void setMenuScale(PictureScale scale);
+// The bar's height at the scale set, and at another.
 int32_t menuBarHeight();
+int32_t menuBarHeightAt(PictureScale scale);
 
 } // namespace platform

@@ -17,6 +17,15 @@ enum class WindowEvent : int32_t {
     Close, // the window's close request
     Menu,  // a menu item was chosen: eventMenuItem
     Other, // anything else the window system reported
+    // The window is now on a display of another scale, or its display's
+    // scale was changed: displayScale and the usable part are the new ones.
+    ScaleChanged,
+};
+
+// What a window's frame (title bar and borders) adds to its client area.
+struct FrameSize {
+    int32_t width;
+    int32_t height;
 };
 
 // The buttons of a message box, and the one the player pressed.
@@ -37,6 +46,10 @@ void resizeWindow(int32_t width, int32_t height);
 // (x, y) of the desktop.
 void placeWindow(int32_t x, int32_t y, int32_t width, int32_t height);
 void setWindowTopmost(bool on);
+// The window open now, centred on the usable part of its display.
+void centreWindow();
+// The frame of the window open now; none for a borderless one.
+FrameSize windowFrame();
 // Never waits; at most one event a call.
 WindowEvent pollWindowEvent();
 // The item of the last WindowEvent::Menu.

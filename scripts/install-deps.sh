@@ -8,6 +8,8 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libimgui-dev
     libgtest-dev libbenchmark-dev zlib1g-dev
     xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox
+    # the menu bar's built-in font, and the X resources the scale tests set
+    fonts-dejavu-core x11-xserver-utils
     # loads the machine, to see that the end-to-end tests hold up under load
     stress-ng
     # a private sound server, for the frame pacing bench's wake-ups with one

@@ -72,20 +72,24 @@ target_sources(glintfall PRIVATE ${CMAKE_BINARY_DIR}/glintfall.rc)
 add_dependencies(glintfall windows_icon)
 target_link_options(glintfall PRIVATE -static -s)
 
-# The zip for players: the game, its licence and a short read-me with
-# Windows line ends.
+# The zip for players: the game, its licence, the licence of the menu bar's
+# built-in font and a short read-me, with Windows line ends.
 set(zip_name glintfall-${PROJECT_VERSION}-windows-x64.zip)
 set(zip_folder ${CMAKE_BINARY_DIR}/zip)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${zip_folder}/README.txt @ONLY
                NEWLINE_STYLE CRLF)
 configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${zip_folder}/LICENSE NEWLINE_STYLE CRLF)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/DejaVu-LICENSE.txt ${zip_folder}/DejaVu-LICENSE.txt
+               NEWLINE_STYLE CRLF)
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/${zip_name}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:glintfall> ${zip_folder}/glintfall.exe
     COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/${zip_name}
-    COMMAND zip -q -X -9 ${CMAKE_BINARY_DIR}/${zip_name} glintfall.exe LICENSE README.txt
+    COMMAND zip -q -X -9 ${CMAKE_BINARY_DIR}/${zip_name} glintfall.exe LICENSE DejaVu-LICENSE.txt
+            README.txt
     WORKING_DIRECTORY ${zip_folder}
     DEPENDS glintfall ${zip_folder}/README.txt ${zip_folder}/LICENSE
+            ${zip_folder}/DejaVu-LICENSE.txt
     COMMENT "Packing ${zip_name}"
     VERBATIM)
 add_custom_target(windows_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/${zip_name})

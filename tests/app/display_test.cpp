@@ -30,7 +30,9 @@ using namespace app;
 using namespace shell_test;
 using fake::keptAt;
 using fake::placedAt;
+using fake::Resize;
 using platform::MenuEntryKind;
+using platform::WindowEvent;
 using platform::WindowStyle;
 
 const char* const TooSmall = "Auflösung 800x600 oder höher erforderlich..";
@@ -53,10 +55,10 @@ TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
     EXPECT_EQ(std::string(windowTitle), GameTitle);
     EXPECT_TRUE(windowedMode);
     EXPECT_EQ(lastFrameMark, 0u);
-    EXPECT_EQ(callsFrom(0),
-              (std::vector<std::string>{"initGraphics", "setWindowIcon", "initKeyboard",
-                                        "examineDesktops", "openWindow", "openScreen", "createMenu",
-                                        "setMenuCheckMark", "setMenuCheckMark", "resizeWindow"}));
+    EXPECT_EQ(callsFrom(0), (std::vector<std::string>{
+                                "initGraphics", "setWindowIcon", "initKeyboard", "examineDesktops",
+                                "openWindow", "openScreen", "setMenuScale", "createMenu",
+                                "setMenuCheckMark", "setMenuCheckMark", "resizeWindow"}));
     EXPECT_EQ(game::GamePhase, game::Title);
     EXPECT_EQ(game::soundOn, 1);
     EXPECT_EQ(game::paused, 0);
@@ -225,10 +227,119 @@ TEST_F(Display, WithoutAMenuTheWindowStillGrowsByTheBar) {
     const size_t first = fake::platform.calls.size();
     switchDisplayMode();
     EXPECT_EQ(callsFrom(first),
-              (std::vector<std::string>{"examineDesktops", "openWindow", "openScreen", "createMenu",
-                                        "resizeWindow"}));
+              (std::vector<std::string>{"examineDesktops", "openWindow", "openScreen",
+                                        "setMenuScale", "createMenu", "resizeWindow"}));
     EXPECT_TRUE(fake::platform.menu.empty());
     EXPECT_EQ(fake::platform.resizes.back(), keptAt(640, 499));
+}
+
+// The window at the display's scale: the desktop, its usable part, its
+// scale, and the window's size that follows, frame and bar left out.
+struct ScaledDesktop {
+    const char* name;
+    int32_t usableWidth, usableHeight;
+    float scale;
+    int32_t quarters;
+    Resize window;
+};
+
+void PrintTo(const ScaledDesktop& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The fake's frame adds 2 x 24 pixels and its bar is 19 pixels at the
+// picture's own size, growing with it.
+const ScaledDesktop scaledDesktops[] = {
+    {"At96DotsPerInchAsEver", 1920, 1080, 1.0f, 4, keptAt(640, 499)},
+    {"At120DotsPerInch", 1920, 1080, 1.25f, 5, keptAt(800, 623)},
+    {"At144DotsPerInch", 1920, 1080, 1.5f, 6, keptAt(960, 748)},
+    {"At192DotsPerInch", 2560, 1600, 2.0f, 8, keptAt(1280, 998)},
+    {"BetweenStepsTheLowerOne", 2560, 1600, 1.7f, 6, keptAt(960, 748)},
+    {"AHairUnderAStepTakesIt", 1920, 1080, 143.9f / 96, 6, keptAt(960, 748)},
+    {"ASmallScreenAt200PercentTakesWhatFits", 1280, 720, 2.0f, 5, keptAt(800, 623)},
+    {"ATaskBarTakesItsShare", 1920, 1000, 2.0f, 7, keptAt(1120, 873)},
+    {"FitsToThePixel", 960 + 2, 720 + 28 + 24, 2.0f, 6, keptAt(960, 748)},
+    {"APixelShortIsAStepLess", 960 + 2, 720 + 28 + 23, 2.0f, 5, keptAt(800, 623)},
+    {"NeverSmallerThanThePictureItself", 800, 560, 2.0f, 4, keptAt(640, 499)},
+    {"BelowOneStaysAtTheOwnSize", 1920, 1080, 0.75f, 4, keptAt(640, 499)},
+    {"AnAbsurdScaleIsBoundedByTheDesktop", 3840, 2160, 1.0e9f, 17, keptAt(2720, 2120)},
+};
+
+class ScaledWindow : public ::testing::TestWithParam<ScaledDesktop> {};
+
+TEST_P(ScaledWindow, ThePictureGrowsByTheLargestStepThatFits) {
+    const ScaledDesktop& desktop = GetParam();
+    fake::reset();
+    fake::platform.desktopWidth = 3840;
+    fake::platform.desktopHeight = 2160;
+    fake::platform.usableWidth = desktop.usableWidth;
+    fake::platform.usableHeight = desktop.usableHeight;
+    fake::platform.displayScale = desktop.scale;
+    startUp();
+    EXPECT_EQ(pictureScale.quarters, desktop.quarters);
+    EXPECT_EQ(fake::platform.menuScale.quarters, desktop.quarters);
+    EXPECT_EQ(fake::platform.resizes.back(), desktop.window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ScaledWindow, ::testing::ValuesIn(scaledDesktops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The 800 x 600 rule reads the desktop's real pixels, whatever its scale,
+// and full-desktop mode covers them all.
+TEST(ScaledDisplay, FullDesktopAndTheSizeRuleKeepToRealPixels) {
+    fake::reset();
+    fake::platform.desktopWidth = 800;
+    fake::platform.desktopHeight = 600;
+    fake::platform.displayScale = 2.0f;
+    startUp();
+    EXPECT_TRUE(fake::platform.messages.empty());
+    EXPECT_EQ(pictureScale, platform::OwnSize);
+    switchDisplayMode();
+    EXPECT_EQ(fake::platform.resizes.back(), placedAt(0, 0, 800, 600));
+}
+
+// Moved to a display of another scale, the window is sized anew where it
+// stands, its bar with it; the game is not touched.
+TEST(ScaledDisplay, AScaleChangeResizesTheWindowInPlace) {
+    fake::reset();
+    fake::platform.desktopWidth = 2560;
+    fake::platform.desktopHeight = 1600;
+    startUp();
+    ASSERT_EQ(fake::platform.resizes.back(), keptAt(640, 499));
+    const size_t windowsBefore = fake::platform.windows.size();
+    fake::platform.displayScale = 2.0f;
+    fake::platform.events.push_back({WindowEvent::ScaleChanged, 0});
+    frame();
+    EXPECT_EQ(pictureScale.quarters, 8);
+    EXPECT_EQ(fake::platform.menuScale.quarters, 8);
+    EXPECT_EQ(fake::platform.resizes.back(), keptAt(1280, 998));
+    EXPECT_EQ(fake::platform.windows.size(), windowsBefore);
+    EXPECT_EQ(fake::platform.menu.size(), 10u);
+
+    const size_t resizes = fake::platform.resizes.size();
+    fake::platform.events.push_back({WindowEvent::ScaleChanged, 0});
+    frame();
+    EXPECT_EQ(fake::platform.resizes.size(), resizes) << "the same scale again";
+
+    fake::platform.displayScale = 1.0f;
+    fake::platform.events.push_back({WindowEvent::ScaleChanged, 0});
+    frame();
+    EXPECT_EQ(fake::platform.resizes.back(), keptAt(640, 499));
+}
+
+// Full-desktop mode covers the desktop whatever its scale; the windowed
+// window opened later takes the scale of then.
+TEST(ScaledDisplay, AScaleChangeInFullDesktopModeWaitsForTheWindow) {
+    fake::reset();
+    startUp();
+    switchDisplayMode();
+    const size_t resizes = fake::platform.resizes.size();
+    fake::platform.displayScale = 1.5f;
+    fake::platform.events.push_back({WindowEvent::ScaleChanged, 0});
+    frame();
+    EXPECT_EQ(fake::platform.resizes.size(), resizes);
+    switchDisplayMode();
+    EXPECT_EQ(fake::platform.resizes.back(), keptAt(960, 748));
 }
 
 TEST_F(Display, ExactlyEightHundredBySixHundredIsAcceptedAtASwitch) {

@@ -191,7 +191,8 @@ TEST_P(StretchAgainstReference, EveryChannelWithinOneLevel) {
 
 INSTANTIATE_TEST_SUITE_P(DesktopSizes, StretchAgainstReference,
                          testing::Values(Size{800, 600}, Size{1024, 768}, Size{1280, 1024},
-                                         Size{1920, 1080}, Size{1366, 768}, Size{2560, 1440}),
+                                         Size{1920, 1080}, Size{1366, 768}, Size{2560, 1440},
+                                         Size{960, 720}, Size{1120, 840}, Size{1600, 1200}),
                          [](const testing::TestParamInfo<Size>& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -19,14 +19,16 @@ quit_item=$((first_item + 5 * 17 + 4))
 sky=$(sky_region)
 panel=$(panel_region)
 
-# A running game drifts the clouds within a second; an open drop-down holds
-# the whole picture still, the clouds below the drop-down too.
+# A running game drifts the clouds, a pixel every few frames; an open
+# drop-down holds the whole picture still, the clouds below the drop-down
+# too. Moving is seen as two changes of the clouds, however slowly a loaded
+# machine runs the game.
 picture_still() { still_for 1 "$sky"; }
-picture_moving() { ! picture_still; }
+picture_moving() { frames_pass 2 "$sky"; }
 # The quit question bears the game's title beside the game window.
 question_asked() { [ "$(count_listed "$title")" -eq 2 ]; }
 
-within $patience picture_moving || fail "the title picture stands still by itself"
+picture_moving || fail "the title picture stands still by itself"
 shot "$work/title-panel.png" "$panel"
 
 click "$optionen" "$bar"
@@ -34,14 +36,14 @@ within $patience picture_still || fail "the game goes on while the drop-down is 
 click "$item_x" "$first_item"
 within $patience differs_from "$work/title-panel.png" "$panel" ||
     fail "Start in the menu did not start a game"
-within $patience picture_moving || fail "the game stands still after the menu closed"
+picture_moving || fail "the game stands still after the menu closed"
 
 click "$question_mark" "$bar"
 within $patience picture_still || fail "the '?' drop-down did not open"
 click "$((question_mark + 20))" "$first_item"
 within $patience window_listed "About" || fail "About showed no box"
 answer_box "About" Return
-within $patience picture_moving || fail "the game stands still after About"
+picture_moving || fail "the game stands still after About"
 game_running || fail "the game ended after About"
 
 click "$optionen" "$bar"
@@ -49,7 +51,7 @@ within $patience picture_still || fail "the drop-down did not open again"
 click "$item_x" "$quit_item"
 within $patience question_asked || fail "Quit asked no question"
 answer_box "$title" Escape
-within $patience picture_moving || fail "the game stands still after No"
+picture_moving || fail "the game stands still after No"
 game_running || fail "No ended the game"
 
 focus "$game_window"

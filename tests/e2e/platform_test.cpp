@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/shell_state.h"
+#include "app/window_events.h"
 #include "desktop/stretch.h"
+#include "desktop/window_part.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/keyboard.h"
@@ -619,6 +622,137 @@ TEST_F(Platform, DesktopIsTheScreen) {
     examineDesktops();
     EXPECT_EQ(desktopWidth(), x_screen::screenWidth());
     EXPECT_EQ(desktopHeight(), x_screen::screenHeight());
+}
+
+// The display's scale as X desktops set it: Xft.dpi in the server's
+// resources, GDK_SCALE in the environment before it, never the two
+// multiplied; the usable part is the screen, as openbox keeps no panel.
+TEST_F(Platform, TheDisplaysScaleIsReadFromTheResourcesAndTheEnvironment) {
+    struct Case {
+        const char* resources;
+        const char* gdkScale;
+        float scale;
+    };
+    for (const Case c : {Case{"", nullptr, 1.0f}, Case{"Xft.dpi: 96", nullptr, 1.0f},
+                         Case{"Xft.dpi: 144", nullptr, 1.5f}, Case{"Xft.dpi: 192", nullptr, 2.0f},
+                         Case{"Xft.dpi: 120", nullptr, 1.25f}, Case{"", "2", 2.0f},
+                         Case{"Xft.dpi: 144", "2", 2.0f}, Case{"Xft.dpi: 192", "1", 1.0f},
+                         Case{"Xft.dpi: nonsense", nullptr, 1.0f}, Case{"", "nonsense", 1.0f}}) {
+        SCOPED_TRACE(std::string("resources '") + c.resources + "', GDK_SCALE " +
+                     (c.gdkScale != nullptr ? c.gdkScale : "unset"));
+        run(std::string("printf '%s\\n' '") + c.resources + "' | xrdb -load");
+        if (c.gdkScale != nullptr) {
+            setenv("GDK_SCALE", c.gdkScale, 1);
+        } else {
+            unsetenv("GDK_SCALE");
+        }
+        examineDesktops();
+        EXPECT_FLOAT_EQ(displayScale(), c.scale);
+        EXPECT_EQ(usableWidth(), x_screen::screenWidth());
+        EXPECT_EQ(usableHeight(), x_screen::screenHeight());
+    }
+    unsetenv("GDK_SCALE");
+    run("xrdb -remove");
+}
+
+// The window manager's frame is known before the window is shown, so that
+// the window's size can be chosen to fit with it; it is the frame the
+// window then has.
+TEST_F(Platform, TheFrameIsKnownBeforeTheWindowIsShown) {
+    openWindow(title.c_str(), WindowStyle::Windowed);
+    openScreen();
+    const FrameSize before = windowFrame();
+    EXPECT_GT(before.height, 0) << "a title bar";
+    awaitFocus();
+    FrameSize shown{};
+    EXPECT_TRUE(within([&] {
+        shown = windowFrame();
+        return shown.width == before.width && shown.height == before.height;
+    })) << "shown: "
+        << shown.width << " x " << shown.height << ", before: " << before.width << " x "
+        << before.height;
+}
+
+// Sends SDL's own event for a move of the window to another display, which
+// one virtual screen cannot make.
+void moveToAnotherDisplay() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_DISPLAY_CHANGED;
+    event.window.windowID = SDL_GetWindowID(desktop::gameWindow());
+    event.window.data1 = 0;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+// The picture's pixels below the bar that differ from it stretched to the
+// picture area's size.
+int32_t errorsOfStretchedPicture(int32_t width, int32_t height) {
+    const std::vector<uint32_t> picture = pictureOf(pixelCode);
+    std::vector<uint32_t> expected(size_t(width) * size_t(height));
+    desktop::prepareStretch(width, height);
+    desktop::stretchPicture(picture.data(), expected.data(), width);
+    return errorsOnceShown(pixelCode, [&](const x_screen::Picture& shown) {
+        if (shown.width != width || shown.height != height + menuBarHeight()) {
+            return width * height;
+        }
+        int32_t wrong = 0;
+        for (int32_t y = 0; y < height; y++) {
+            for (int32_t x = 0; x < width; x++) {
+                wrong += shown.at(x, y + menuBarHeight()) != expected[size_t(y) * width + x];
+            }
+        }
+        return wrong;
+    });
+}
+
+// The window moved to a display of another scale, as SDL reports it, with
+// the screen's scale changed meanwhile: the game hears of it and takes the
+// new scale, the window grows where it stands, its bar with larger
+// lettering, and shows the picture stretched. The same scale again changes
+// nothing. (A real move between monitors cannot be made here.)
+TEST_F(Platform, AMoveToADisplayOfAnotherScaleResizesTheWindowAndItsPicture) {
+    run("xrdb -remove");
+    unsetenv("GDK_SCALE");
+    examineDesktops();
+    openWindowed();
+    awaitFocus();
+    ASSERT_FLOAT_EQ(displayScale(), 1.0f);
+    const int32_t ownBar = menuBarHeight();
+    // Where the grown window still lies wholly on the screen, for reading its
+    // picture.
+    placeWindow(0, 0, 640, ownBar + 480);
+    ASSERT_TRUE(within([] {
+        const x_screen::Placement place = x_screen::placement(x_screen::windowTitled(title));
+        return place.x < 40 && place.y < 60;
+    }));
+    const x_screen::Placement before = x_screen::placement(x_screen::windowTitled(title));
+
+    run("echo 'Xft.dpi: 144' | xrdb -merge");
+    moveToAnotherDisplay();
+    EXPECT_TRUE(within([] {
+        app::handleWindowEvent();
+        return app::pictureScale == PictureScale{6};
+    }));
+    EXPECT_FLOAT_EQ(displayScale(), 1.5f);
+    EXPECT_GT(menuBarHeight(), ownBar);
+    EXPECT_EQ(menuBarHeight(), menuBarHeightAt(PictureScale{6}));
+    ASSERT_TRUE(within([] { return clientSizeIs(960, menuBarHeight() + 720); }));
+    const x_screen::Placement after = x_screen::placement(x_screen::windowTitled(title));
+    EXPECT_NEAR(after.x, before.x, 12) << "the window stays where it stands";
+    EXPECT_NEAR(after.y, before.y, 12) << "the window stays where it stands";
+    EXPECT_EQ(errorsOfStretchedPicture(960, 720), 0) << "the picture not stretched to 960 x 720";
+
+    moveToAnotherDisplay();
+    bool reported = false;
+    for (WindowEvent event = pollWindowEvent(); event != WindowEvent::None;
+         event = pollWindowEvent()) {
+        reported = reported || event == WindowEvent::ScaleChanged;
+    }
+    EXPECT_FALSE(reported) << "the same scale again";
+
+    run("xrdb -remove");
+    setMenuScale(OwnSize);
+    app::pictureScale = OwnSize;
 }
 
 TEST_F(Platform, ClockCountsTheSleeps) {

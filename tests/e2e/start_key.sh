@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # S starts a game from the title: the side panel, which stands still at the
-# title, shows the next block.
+# title, shows the next block. The press is as quick as a press can be, its
+# release sent together with it: the game counts it even when both come
+# between two of its frames.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -12,5 +14,6 @@ shot "$work/title.png" "$panel"
 frames_pass 3 "$(sky_region)" || fail "the title picture stands still"
 ! differs_from "$work/title.png" "$panel" || fail "the panel changes at the title by itself"
 
-press_until 'differs_from "$work/title.png" "$panel"' s || fail "S did not start a game"
+xdotool keydown s keyup s
+within $patience differs_from "$work/title.png" "$panel" || fail "a quick tap of S did not start a game"
 game_running || fail "the game ended"

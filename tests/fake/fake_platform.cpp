@@ -70,6 +70,16 @@ void placeWindow(int32_t x, int32_t y, int32_t width, int32_t height) {
     fake::platform.resizes.push_back({true, x, y, width, height});
 }
 
+void centreWindow() {
+    record("centreWindow");
+}
+
+FrameSize windowFrame() {
+    const bool windowed = !fake::platform.windows.empty() &&
+                          fake::platform.windows.back().style == WindowStyle::Windowed;
+    return windowed ? fake::platform.frame : FrameSize{0, 0};
+}
+
 void setWindowTopmost(bool on) {
     record("setWindowTopmost");
     fake::platform.topmost.push_back(on);
@@ -143,8 +153,18 @@ void setMenuCheckMark(int32_t item, bool on) {
     }
 }
 
+void setMenuScale(PictureScale scale) {
+    record("setMenuScale");
+    fake::platform.menuScale = scale;
+}
+
+// As the desktop's bar: 19 pixels at the picture's own size.
+int32_t menuBarHeightAt(PictureScale scale) {
+    return 19 * scale.quarters / OwnSize.quarters;
+}
+
 int32_t menuBarHeight() {
-    return 19;
+    return menuBarHeightAt(fake::platform.menuScale);
 }
 
 void initKeyboard(std::span<const ScanCode> keysInUse) {
@@ -176,6 +196,17 @@ int32_t desktopWidth() {
 }
 int32_t desktopHeight() {
     return fake::platform.desktopHeight;
+}
+int32_t usableWidth() {
+    const int32_t usable = fake::platform.usableWidth;
+    return usable < 0 ? fake::platform.desktopWidth : usable;
+}
+int32_t usableHeight() {
+    const int32_t usable = fake::platform.usableHeight;
+    return usable < 0 ? fake::platform.desktopHeight : usable;
+}
+float displayScale() {
+    return fake::platform.displayScale;
 }
 
 uint32_t clockMilliseconds() {

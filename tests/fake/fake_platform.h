@@ -70,6 +70,10 @@ struct State {
     // Scripted inputs.
     bool graphicsWorks = true;
     int32_t desktopWidth = 1280, desktopHeight = 1024;
+    // The usable part: the whole desktop when negative.
+    int32_t usableWidth = -1, usableHeight = -1;
+    float displayScale = 1.0f;
+    platform::FrameSize frame{2, 24};             // a windowed window's
     std::array<bool, platform::ScanCodes> keys{}; // the keys held down now
     bool keyboardFails = false;                   // the next reads fail, leaving every key up
     std::array<Pad, 4> pads{};                    // the gamepads as they are now
@@ -96,6 +100,7 @@ struct State {
     std::vector<bool> topmost;
     std::vector<MenuEntry> menu; // the menu bar shown now
     bool menuAttached = false;
+    platform::PictureScale menuScale = platform::OwnSize;
     std::vector<Message> messages;
     int32_t screensOpened = 0;
     std::vector<platform::ScanCode> keysInUse; // as initKeyboard was told them

@@ -42,7 +42,10 @@ grep -q '<dpiAwareness[^>]*>PerMonitorV2' "$work/manifest.xml" ||
     fail "the manifest does not declare the game DPI-aware"
 
 listing=$(unzip -Z1 "$zip" 2>/dev/null | sort | xargs)
-[ "$listing" = "LICENSE README.txt glintfall.exe" ] || fail "the zip holds '$listing'"
+[ "$listing" = "DejaVu-LICENSE.txt LICENSE README.txt glintfall.exe" ] ||
+    fail "the zip holds '$listing'"
+unzip -p "$zip" DejaVu-LICENSE.txt | grep -q "Bitstream Vera" ||
+    fail "the zip carries no licence of the menu bar's font"
 unzip -p "$zip" glintfall.exe | cmp -s - "$exe" || fail "the zip's glintfall.exe is not the one built"
 unzip -p "$zip" README.txt | grep -q "Glintfall $version for Windows" || fail "the read-me names another version"
 

@@ -7,7 +7,10 @@
 namespace screen_picture {
 
 std::vector<uint32_t> read(const char* path) {
-    constexpr size_t pixelCount = size_t(draw::ScreenWidth) * draw::ScreenHeight;
+    return read(path, size_t(draw::ScreenWidth) * draw::ScreenHeight);
+}
+
+std::vector<uint32_t> read(const char* path, size_t pixelCount) {
     std::FILE* in = std::fopen(path, "rb");
     if (in == nullptr) {
         return {};
