@@ -9,8 +9,8 @@
 #
 #   tests/dist/portable_root.sh PORTABLE_BUILD DEBIAN_ROOT
 #
-# With GLINTFALL_SHOTS set, the window's picture at the start of the game is
-# kept there as portable-window.png.
+# With GLINTFALL_SHOTS set, the window's pictures at the title and in the
+# game are kept there (portable-title.png, portable-game.png).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -88,11 +88,15 @@ sound_heard() { [ -n "$(tr -d '\0' <"$game_dir/heard" | head -c 1)" ]; }
 # The server has no other client that plays.
 game_stream() { pactl list short sink-inputs | grep -q .; }
 
-start_windowed_game "$1"
-if [ -n "${GLINTFALL_SHOTS:-}" ]; then
+# keep_shot NAME: the window's picture, kept when GLINTFALL_SHOTS asks.
+keep_shot() {
+    [ -n "${GLINTFALL_SHOTS:-}" ] || return 0
     mkdir -p "$GLINTFALL_SHOTS"
-    shot "$GLINTFALL_SHOTS/portable-window.png" "${client_width}x${client_height}+$client_x+$client_y"
-fi
+    shot "$GLINTFALL_SHOTS/$1.png" "${client_width}x${client_height}+$client_x+$client_y"
+}
+
+start_windowed_game "$1"
+keep_shot portable-title
 within $patience game_stream || fail "the game opened no sound on the private server"
 ! sound_heard || fail "a sound is heard before any was played"
 
@@ -101,6 +105,7 @@ shot "$work/title-panel.png" "$panel"
 press_until 'differs_from "$work/title-panel.png" "$panel"' s || fail "S did not start a game"
 # A turn of the falling block ends with its sound.
 press_until sound_heard x || fail "no sound reached the server after a turn"
+keep_shot portable-game
 
 question_asked() { [ "$(count_listed "$title")" -eq 2 ]; }
 press_until question_asked Alt_L q || fail "Alt+Q asked no question"

@@ -32,10 +32,9 @@ make_dist() {
     local tree=$1 dist=$2
     shift 2
     echo "=== make dist in $tree, at $(date -u +%T)"
-    local start=$SECONDS
-    make -C "$tree" --no-print-directory dist DIST="$dist" BUILD="$dist-build" "$@" \
+    local TIMEFORMAT="    took %0R s (processor: %0U s user, %0S s system)"
+    time make -C "$tree" --no-print-directory dist DIST="$dist" BUILD="$dist-build" "$@" \
         >"$dist.log" 2>&1 || { tail -n 60 "$dist.log"; echo "FAIL: make dist in $tree"; exit 1; }
-    echo "    took $((SECONDS - start)) s"
 }
 
 make_dist "$source_dir" "$work/first" WEB_BUILD="$web" WINDOWS_BUILD="$windows" \
