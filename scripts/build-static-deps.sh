@@ -58,8 +58,11 @@ build_cmake_library() {
     local options=("${target_options[@]}" -DCMAKE_BUILD_TYPE=Release
                    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
                    -DBUILD_SHARED_LIBS=OFF "$@")
+    # Named apart from the folders, so that any clone of the source may
+    # reuse the libraries.
     local wanted="${options[*]} $flags"
     wanted=${wanted//"$deps"/DEPS}
+    wanted=${wanted//"$root"/SOURCE}
     [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ] && return
     local build=$deps/build-$name
     rm -rf "$build"
