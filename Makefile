@@ -20,7 +20,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test package sanitize bench assets format clean web windows \
-	portable dist web-page
+	portable dist web-page dist-committed
 
 all: build
 
@@ -112,8 +112,12 @@ portable: deps
 # A release: the four games built as above and packed, with its time the
 # commit's, so that two releases of one commit are the same, byte for byte.
 dist: export SOURCE_DATE_EPOCH = $(shell git log -1 --format=%ct)
-dist: web-page windows portable
+dist: dist-committed web-page windows portable
 	./scripts/make-dist.sh $(DIST) $(BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(PORTABLE_BUILD) $(JOBS)
+
+# Checked before anything is built for the release, and again at its end.
+dist-committed:
+	@./scripts/make-dist.sh --committed
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(PLAY_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(PORTABLE_BUILD) $(DIST)

@@ -7,22 +7,33 @@
 # releases of one commit are the same, byte for byte. Makes no git tag.
 #
 #   scripts/make-dist.sh DIST BUILD WEB_BUILD WINDOWS_BUILD PORTABLE_BUILD [JOBS]
+#   scripts/make-dist.sh --committed    (only checks that all is committed)
 set -euo pipefail
 
-[ $# -ge 5 ] || { echo "usage: $0 DIST BUILD WEB_BUILD WINDOWS_BUILD PORTABLE_BUILD [JOBS]" >&2; exit 2; }
 scripts=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$scripts")
-dist=$1 build=$2 web=$3 windows=$4 portable=$5 jobs=${6:-2}
-
 cd "$source_dir"
+
 # A release is of a commit: what is not committed would be in its programs
 # but not in its source archive.
-changes=$(git status --porcelain)
-[ -z "$changes" ] || {
-    echo "$0: uncommitted changes; a release is made of a commit alone:" >&2
-    echo "$changes" >&2
-    exit 1
+committed() {
+    local changes
+    changes=$(git status --porcelain)
+    [ -z "$changes" ] || {
+        echo "$0: uncommitted changes; a release is made of a commit alone:" >&2
+        echo "$changes" >&2
+        return 1
+    }
 }
+if [ "${1:-}" = --committed ]; then
+    committed
+    exit
+fi
+
+[ $# -ge 5 ] || { echo "usage: $0 DIST BUILD WEB_BUILD WINDOWS_BUILD PORTABLE_BUILD [JOBS]" >&2; exit 2; }
+dist=$(realpath -m "$1") build=$(realpath -m "$2") web=$(realpath -m "$3")
+windows=$(realpath -m "$4") portable=$(realpath -m "$5") jobs=${6:-2}
+committed
 version=$(sed -n 's/^project(glintfall VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 commit=$(git rev-parse HEAD)
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}

@@ -4,7 +4,7 @@
 # make test made here), then make dist again in a clone of the commit in
 # another folder, later, where every artefact is made anew and only the
 # libraries built from Debian's source packages are reused. Every file is
-# compared with cmp; a difference is shown with diffoscope. Skipped (77)
+# compared with cmp; a difference is shown with diffoscope (compare.sh). Skipped (77)
 # when the tree holds uncommitted changes: a release is of a commit alone.
 #
 #   tests/dist/reproducible.sh SOURCE_DIR WORK WEB_BUILD WINDOWS_BUILD PORTABLE_BUILD
@@ -44,21 +44,8 @@ git clone -q --shared --no-checkout "$source_dir" "$work/clone"
 git -C "$work/clone" checkout -q --detach "$commit"
 make_dist "$work/clone" "$work/second" WINDOWS_DEPS="$windows/deps" PORTABLE_DEPS="$portable/deps"
 
-first=$(find "$work/first" -mindepth 1 -maxdepth 1 -type d)
-second=$(find "$work/second" -mindepth 1 -maxdepth 1 -type d)
-echo "=== $first against $second"
 status=0
-diff <(cd "$first" && ls) <(cd "$second" && ls) || { echo "FAIL: not the same files"; status=1; }
-for file in $(cd "$first" && ls); do
-    [ -f "$second/$file" ] || continue
-    if cmp -s "$first/$file" "$second/$file"; then
-        echo "same   $(sha256sum "$first/$file" | cut -c1-16)  $(stat -c %s "$first/$file")  $file"
-    else
-        echo "DIFFER $file"
-        diffoscope --no-progress --text - "$first/$file" "$second/$file" || true
-        status=1
-    fi
-done
+"$(dirname "$0")/compare.sh" "$work"/first/glintfall-* "$work"/second/glintfall-* || status=$?
 # The clone and its builds are of no further use; the two releases are
 # kept for a look.
 rm -rf "$work/clone" "$work/first-build" "$work/second-build"
