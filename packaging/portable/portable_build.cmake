@@ -31,13 +31,17 @@ set(folder ${CMAKE_BINARY_DIR}/portable)
 set(id org.glintfall.Glintfall)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.in ${folder}/README @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${folder}/LICENSE COPYONLY)
+# The menu bar's lettering is built in from DejaVu Sans, under its own licence.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/DejaVu-LICENSE.txt ${folder}/DejaVu-LICENSE.txt
+               COPYONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/${id}.desktop ${folder}/${id}.desktop COPYONLY)
 configure_file(${CMAKE_SOURCE_DIR}/assets/icon-256.png ${folder}/${id}.png COPYONLY)
 add_custom_command(
     OUTPUT ${archive}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:glintfall> ${folder}/glintfall
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/pack.sh ${archive} ${folder} ${folder_name}
-    DEPENDS glintfall ${folder}/README ${folder}/LICENSE ${folder}/${id}.desktop
+    DEPENDS glintfall ${folder}/README ${folder}/LICENSE ${folder}/DejaVu-LICENSE.txt
+            ${folder}/${id}.desktop
             ${folder}/${id}.png ${CMAKE_SOURCE_DIR}/scripts/pack.sh
     COMMENT "Packing ${folder_name}.tar.gz"
     VERBATIM)
