@@ -187,6 +187,16 @@ frames_pass() {
 panel_region() { echo "200x480+$((client_x + 440))+$((client_y + menu_bar))"; }
 sky_region() { echo "384x130+$((client_x + 30))+$((client_y + menu_bar + 69))"; }
 
+# Paused, the preview box shows the next block's gems grey; in play they
+# are in colour.
+preview_grey() {
+    shot "$work/preview.png" "64x64+$((client_x + 500))+$((client_y + menu_bar + 135))"
+    local saturation
+    saturation=$(convert "$work/preview.png" -colorspace HSL -channel G -separate \
+        -format '%[fx:mean]' info:)
+    awk -v s="$saturation" 'BEGIN { exit !(s < 0.05) }'
+}
+
 # expect_exit: the game ends, with exit code 0.
 expect_exit() {
     within $patience eval '! game_running' || fail "the game did not end"
