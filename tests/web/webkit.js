@@ -210,9 +210,17 @@ async function launch({ viewport, env, onDialog, onLog }) {
     await request(port, 'POST', session + (accept ? '/alert/accept' : '/alert/dismiss'), {});
   }
 
+  // A dialog that opens while the script waits for its value cuts the
+  // script short with no value: the dialog is answered and the script run
+  // again (the scripts that meet a dialog are the tests' polls).
   async function evaluate(fn, ...args) {
     const source = typeof fn === 'function' ? fn.toString() : `() => (${fn})`;
-    const result = await command('POST', '/execute/async', { script: EvaluateScript, args: [source, args] });
+    let result = null;
+    for (let attempt = 0; !result; attempt++) {
+      if (attempt === 5) throw new Error('evaluate: the page gave no value');
+      result = await command('POST', '/execute/async', { script: EvaluateScript, args: [source, args] });
+      if (!result) await answerDialog();
+    }
     for (const entry of result.log || []) onLog(entry);
     if (result.error) throw new Error(`evaluate: ${result.error}`);
     return result.value;
