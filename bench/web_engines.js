@@ -5,7 +5,7 @@
 // the same play: the title, S, and the first block falling. Then the game
 // frames a second against the clock on displays emulated at 30, 40 and 50
 // Hz, against 1000 / 17. Not a test: the figures depend on the machine and
-// its load. Run by bench/web_engines.sh, which gives WebKit its X screen.
+// its load. Run by bench/web_engines.sh.
 'use strict';
 
 const fs = require('node:fs');

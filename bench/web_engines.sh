@@ -2,7 +2,7 @@
 # The page in each browser engine beside an empty canvas page: refreshes a
 # second, game frames a second, the page's own time per refresh, and the
 # game frames a second against the clock on emulated 30, 40 and 50 Hz
-# displays (bench/web_engines.js). WebKit plays on a private X screen.
+# displays (bench/web_engines.js).
 #
 #   bench/web_engines.sh [PAGE] [ENGINE...]
 set -euo pipefail
@@ -14,10 +14,6 @@ engines=("$@")
 [ ${#engines[@]} -gt 0 ] || engines=(chromium firefox webkit)
 
 for engine in "${engines[@]}"; do
-    if [ "$engine" = webkit ]; then
-        GLINTFALL_WEB_ENGINE=$engine "$root/scripts/with-xvfb.sh" node "$root/bench/web_engines.js"
-    else
-        GLINTFALL_WEB_ENGINE=$engine node "$root/bench/web_engines.js"
-    fi
+    GLINTFALL_WEB_ENGINE=$engine node "$root/bench/web_engines.js"
     echo
 done

@@ -58,10 +58,15 @@ function launchPuppeteer(options, profile, env) {
   const viewport = options.viewport || { width: 1024, height: 768 };
   const autoplay = options.autoplay !== false;
   if (engine === 'firefox') {
+    // Its headless screen the viewport's size, so that its full screen is
+    // too, as in headless Chromium.
     return puppeteer.launch({
       browser: 'firefox', executablePath: firefox, headless: true, userDataDir: profile,
       extraPrefsFirefox: firefoxPrefs(autoplay), defaultViewport: viewport,
-      env: { ...process.env, ...env },
+      env: {
+        ...process.env, ...env,
+        MOZ_HEADLESS_WIDTH: String(viewport.width), MOZ_HEADLESS_HEIGHT: String(viewport.height),
+      },
     });
   }
   return puppeteer.launch({
@@ -80,10 +85,15 @@ function watchPuppeteerPage(game) {
     }
   });
   page.on('pageerror', (error) => game.errors.push(`page error: ${error.message}`));
+  // A test may close the browser while the answer is on its way.
   page.on('dialog', async (dialog) => {
     const accept = game.noteDialog({ type: dialog.type(), message: dialog.message() });
-    if (accept) await dialog.accept();
-    else await dialog.dismiss();
+    try {
+      if (accept) await dialog.accept();
+      else await dialog.dismiss();
+    } catch (error) {
+      if (!game.closing) throw error;
+    }
   });
 }
 
@@ -104,7 +114,9 @@ async function openGame(options = {}) {
       game.dialogs.push(dialog);
       return dialog.type !== 'confirm' || Boolean(game.answers.shift());
     },
+    closing: false,
     async close() {
+      game.closing = true;
       try {
         await game.browser.close();
       } finally {

@@ -37,8 +37,5 @@ if (missing) {
 }
 const file = path.resolve(__dirname, process.argv[2]);
 // TAP: one plain form of report, in a terminal and in CTest's log alike.
-const node = [process.execPath, '--test', '--test-reporter=tap', file];
-const command = engine === 'webkit'
-  ? [path.resolve(__dirname, '../../scripts/with-xvfb.sh'), ...node] : node;
-const run = spawnSync(command[0], command.slice(1), { stdio: 'inherit' });
+const run = spawnSync(process.execPath, ['--test', '--test-reporter=tap', file], { stdio: 'inherit' });
 process.exit(run.status === null ? 1 : run.status);

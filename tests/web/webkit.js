@@ -3,7 +3,9 @@
 // small part of puppeteer's page that the tests use. Classic WebDriver runs
 // no script before a page's own, so the page is served from 127.0.0.1 with
 // that script first in its head (servePage); the page itself is unchanged.
-// MiniBrowser needs an X screen: run.js gives it the project's private Xvfb.
+// MiniBrowser needs an X screen: each browser gets a private Xvfb of the
+// project's (scripts/with-xvfb.sh) the size of its viewport, so that its
+// full screen is the viewport's size, as in headless Chromium.
 'use strict';
 
 const { spawn, execFileSync } = require('node:child_process');
@@ -11,7 +13,10 @@ const fs = require('node:fs');
 const http = require('node:http');
 const net = require('node:net');
 
+const path = require('node:path');
+
 const driverPath = process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
+const withXvfb = path.join(__dirname, '..', '..', 'scripts', 'with-xvfb.sh');
 
 // MiniBrowser lies in WebKitGTK's library folder, under its API version.
 function miniBrowser() {
@@ -153,7 +158,8 @@ function fetchText(url) {
 // them, and is asked how to answer (see lib.js).
 async function launch({ viewport, env, onDialog, onLog }) {
   const port = await freePort();
-  const driver = spawn(driverPath, [`--port=${port}`, '--host=127.0.0.1'], {
+  const screen = `${viewport.width}x${viewport.height}x24`;
+  const driver = spawn(withXvfb, ['--screen', screen, driverPath, `--port=${port}`, '--host=127.0.0.1'], {
     env: { ...process.env, ...env }, stdio: ['ignore', 'ignore', 'pipe'],
   });
   let driverLog = '';
