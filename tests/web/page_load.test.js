@@ -55,14 +55,21 @@ function watchFrames(count, hashSource) {
   const hash = eval(`(${hashSource})`);
   window.shownFrames = [];
   const request = window.requestAnimationFrame.bind(window);
+  const copy = document.createElement('canvas');
   let shown = 0;
   window.requestAnimationFrame = (callback) => request((time) => {
     callback(time);
     const p = window.glintfallProbe ? window.glintfallProbe() : { framesShown: 0, framesRun: 0 };
     if (p.framesShown === shown || p.framesRun > count) return;
     shown = p.framesShown;
+    // Read through a copy made for reading, so that the browser finds no
+    // fault with the page's own canvas for being read again and again.
     const canvas = document.getElementById('screen');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const reader = copy.getContext('2d', { willReadFrequently: true });
+    reader.drawImage(canvas, 0, 0);
+    const data = reader.getImageData(0, 0, canvas.width, canvas.height).data;
     const pixels = new Uint32Array(data.length / 4);
     for (let i = 0; i < pixels.length; i++) {
       pixels[i] = (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
