@@ -14,8 +14,9 @@ packages=(
     stress-ng
     # builds and checks the Debian package
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db groff-base file
-    # builds the web page, and runs its tests in a headless browser
-    emscripten chromium
+    # builds the web page, and runs its tests in the three browser engines
+    # (WebKit through its WebDriver), with a private sound server
+    emscripten chromium firefox-esr webkit2gtk-driver pulseaudio
     # builds the Windows game (and the libraries it links, from Debian's own
     # source packages) and runs its tests under Wine
     g++-mingw-w64-x86-64-posix wine wine64 icoutils zip
