@@ -104,7 +104,7 @@ panel=$(panel_region)
 shot "$work/title-panel.png" "$panel"
 press_until 'differs_from "$work/title-panel.png" "$panel"' s || fail "S did not start a game"
 # A turn of the falling block ends with its sound.
-press_until sound_heard x || fail "no sound reached the server after a turn"
+tap_until sound_heard x || fail "no sound reached the server after a turn"
 keep_shot portable-game
 
 question_asked() { [ "$(count_listed "$title")" -eq 2 ]; }

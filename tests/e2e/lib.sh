@@ -136,6 +136,17 @@ press_until() {
     return $seen
 }
 
+# tap_until CONDITION KEY: taps the key, again and again, until the shell
+# command CONDITION succeeds. For a key the game acts on only as it goes
+# down, at a moment the test cannot see: a turn acts only once the block is
+# falling, and a key already held when it starts to fall does nothing.
+tap_until() {
+    local deadline=$((SECONDS + patience))
+    until xdotool key "$2" && within 1 eval "$1"; do
+        [ $SECONDS -lt $deadline ] || return 1
+    done
+}
+
 click() { xdotool mousemove "$1" "$2" click 1; }
 
 # shot FILE [WIDTHxHEIGHT+X+Y]: the screen, or a part of it, as a picture.
