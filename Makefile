@@ -6,14 +6,21 @@
 # make web: the game as one self-contained web page, WEB_BUILD/glintfall.html,
 #   and the folder for hosting it, WEB_BUILD/site.
 # make windows: the game for Windows, WINDOWS_BUILD/glintfall.exe, and its zip.
+# make portable: the game for any Linux desktop, its libraries built in,
+#   PORTABLE_BUILD/glintfall, and its .tar.gz.
+# make dist: every artefact of a release of the commit checked out, with
+#   NEWS and SHA256SUMS, in DIST/glintfall-VERSION.
 BUILD ?= build
 WEB_BUILD ?= build-web
 WINDOWS_BUILD ?= build-windows
+PORTABLE_BUILD ?= build-portable
+DIST ?= dist
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test package sanitize bench assets format clean web windows
+.PHONY: all deps configure build run test package sanitize bench assets format clean web windows \
+	portable dist web-page dist-committed
 
 all: build
 
@@ -22,7 +29,7 @@ deps:
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WEB_PAGE_FLAG) $(WINDOWS_FLAG) \
-		$(CMAKE_FLAGS)
+		$(PORTABLE_FLAGS) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -38,7 +45,7 @@ run: deps
 	cmake --build $(PLAY_BUILD) -j $(JOBS) --target glintfall
 	./$(PLAY_BUILD)/desktop/glintfall
 
-test: build web windows
+test: build web windows portable
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 package: deps
@@ -60,11 +67,14 @@ format:
 
 # The web page: the same sources configured with Emscripten (Debian's, which
 # finds its JavaScript modules through NODE_PATH), and the page's test driver
-# installed exactly as package-lock.json pins it.
+# installed exactly as package-lock.json pins it (a release needs the page
+# alone: web-page).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 WEB_PAGE_FLAG = -DGLINTFALL_WEB_PAGE=$(abspath $(WEB_BUILD))/glintfall.html
 
-web: deps tests/web/node_modules/.package-lock.json
+web: web-page tests/web/node_modules/.package-lock.json
+
+web-page: deps
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_CROSSCOMPILING_EMULATOR="node;--no-experimental-fetch" $(CMAKE_FLAGS)
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target glintfall_page glintfall_site
@@ -76,12 +86,38 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | deps
 # linked with SDL2, SDL2_mixer and Dear ImGui built from Debian's source
 # packages (once: the script leaves finished libraries alone).
 WINDOWS_FLAG = -DGLINTFALL_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD))
+WINDOWS_DEPS ?= $(WINDOWS_BUILD)/deps
 
 windows: deps
-	./scripts/build-windows-deps.sh $(WINDOWS_BUILD)/deps $(JOBS)
+	./scripts/build-static-deps.sh windows $(WINDOWS_DEPS) $(JOBS)
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64-toolchain.cmake $(CMAKE_FLAGS)
+		-DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64-toolchain.cmake \
+		-DGLINTFALL_STATIC_DEPS=$(abspath $(WINDOWS_DEPS))/prefix $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
+# The portable Linux game: the same sources linked with SDL2, SDL2_mixer and
+# Dear ImGui built from Debian's source packages, as for Windows. Its tests
+# run it in a minimal Debian system kept in DEBIAN_ROOT.
+PORTABLE_DEPS ?= $(PORTABLE_BUILD)/deps
+DEBIAN_ROOT ?= $(PORTABLE_BUILD)/debian-12-root
+PORTABLE_FLAGS = -DGLINTFALL_PORTABLE_BUILD=$(abspath $(PORTABLE_BUILD)) \
+	-DGLINTFALL_DEBIAN_ROOT=$(abspath $(DEBIAN_ROOT))
+
+portable: deps
+	./scripts/build-static-deps.sh linux $(PORTABLE_DEPS) $(JOBS)
+	cmake -S . -B $(PORTABLE_BUILD) -DCMAKE_BUILD_TYPE=Release -DGLINTFALL_PORTABLE=ON \
+		-DGLINTFALL_STATIC_DEPS=$(abspath $(PORTABLE_DEPS))/prefix $(CMAKE_FLAGS)
+	cmake --build $(PORTABLE_BUILD) -j $(JOBS)
+
+# A release: the four games built as above and packed, with its time the
+# commit's, so that two releases of one commit are the same, byte for byte.
+dist: export SOURCE_DATE_EPOCH = $(shell git log -1 --format=%ct)
+dist: dist-committed web-page windows portable
+	./scripts/make-dist.sh $(DIST) $(BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(PORTABLE_BUILD) $(JOBS)
+
+# Checked before anything is built for the release, and again at its end.
+dist-committed:
+	@./scripts/make-dist.sh --committed
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(PLAY_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan $(PLAY_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(PORTABLE_BUILD) $(DIST)

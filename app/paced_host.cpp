@@ -1,5 +1,7 @@
 #include "app/paced_host.h"
 
+#include <cmath>
+
 #include "app/frame_loop.h"
 #include "app/frame_pacing.h"
 #include "app/shell_state.h"
@@ -9,27 +11,45 @@
 
 namespace app {
 
-// A frame is due once a whole period has passed since the mark. The mark
-// then steps on by exactly one period, not to the refresh's time, because
-// refreshes seldom fall on the period: at 60 Hz they come 16.67 ms apart,
-// at 144 Hz 7 ms apart, and a frame started on the first refresh after its
-// time is up to one refresh late. Stepping the mark keeps that lateness from
-// adding up, so frames come 17 ms apart on average at any refresh rate; at
-// most one frame runs per refresh. A refresh missed now and then (the page
-// too busy for one) leaves the mark behind by less than two periods, and
-// the next refreshes take the frame back. A frame two periods late or more
-// follows a stall (a message box, a held menu, a hidden page): the marks
-// start afresh from its time, and the time lost is not made up.
-void paceRefresh(double now) {
-    if (platform::windowHeld() || now - pacedFrameMark < PacedFramePeriod) {
-        return;
+// A frame is due for every whole period since the mark, and the mark steps
+// on by exactly those periods, not to the refresh's time: refreshes seldom
+// fall on the period (at 60 Hz they come 16.67 ms apart, at 144 Hz 7 ms,
+// at 40 Hz 25 ms), and stepping the mark keeps the lateness of a frame from
+// adding up, so frames come 17 ms apart on average at any refresh rate. At
+// 60 Hz and above one frame is due at most, unless a refresh comes late; on
+// a slower display, or after a refresh the page was too busy for, the frames
+// due all run. More than a few due follow a stall (a message box, a held
+// menu, a hidden page): one frame runs, the marks start afresh from its
+// time, and the time lost is not made up.
+static int32_t framesDue(double now) {
+    const double periods = std::floor((now - pacedFrameMark) / PacedFramePeriod);
+    if (periods > MostFramesPerRefresh) {
+        pacedFrameMark = now;
+        return 1;
     }
-    runFrame();
+    const auto due = static_cast<int32_t>(periods);
+    pacedFrameMark += due * PacedFramePeriod;
+    return due;
+}
+
+// Every frame due runs whole, the composition and its sound cue included,
+// so the game stays frame for frame the same; only the last is shown, as
+// the display shows one picture a refresh.
+int32_t paceRefresh(double now) {
+    if (platform::windowHeld()) {
+        return 0;
+    }
+    const int32_t due = framesDue(now);
+    if (due == 0) {
+        return 0;
+    }
+    for (int32_t frame = 0; frame < due; ++frame) {
+        runFrame();
+    }
     presentFrame();
-    const bool stalled = now - pacedFrameMark >= 3 * PacedFramePeriod;
-    pacedFrameMark = stalled ? now : pacedFrameMark + PacedFramePeriod;
     lastFrameMark = platform::clockMilliseconds();
     continueStartUp();
+    return due;
 }
 
 } // namespace app

@@ -1,8 +1,11 @@
 // The game's pace on a host that cannot wait: a page is called back once
-// per refresh of the display, at 60, 120, 144 Hz or more. Each refresh is
-// offered here and runs one frame only when the desktop's wait would have
-// ended, so the game keeps the same speed on every display.
+// per refresh of the display, at whatever rate the display, the browser or
+// its power saving choose (30, 50, 60, 144 Hz and more). Each refresh is
+// offered here and runs the frames whose time has come, so the game keeps
+// the same speed against the clock on every display.
 #pragma once
+
+#include <cstdint>
 
 namespace app {
 
@@ -10,9 +13,14 @@ namespace app {
 // whole milliseconds of its clock since the last frame.
 constexpr double PacedFramePeriod = 17.0;
 
+// The most frames one refresh catches up on; a refresh later than that
+// follows a stall, and the time lost in it is not made up.
+constexpr int32_t MostFramesPerRefresh = 4;
+
 // One refresh of the display at time `now` (ms on the display's clock): runs
-// and shows one frame when one is due, then the next step of the start-up
-// while one is left; nothing while the platform holds the game still.
-void paceRefresh(double now);
+// the frames that are due and shows the last of them, then the next step of
+// the start-up while one is left; nothing while the platform holds the game
+// still. Returns the number of frames run.
+int32_t paceRefresh(double now);
 
 } // namespace app

@@ -1,7 +1,9 @@
 // The page's entry. The game starts as on the desktop; then every refresh
-// of the display is offered to the paced host, which runs a frame when one
-// is due.
+// of the display is offered to the paced host, which runs the frames that
+// are due.
 #include <emscripten/emscripten.h>
+
+#include <cstdint>
 
 #include "app/paced_host.h"
 #include "app/start_up.h"
@@ -16,8 +18,8 @@ int main() {
     return 0;
 }
 
-// `now` is the refresh's time stamp in milliseconds; 1 asks for the next.
-extern "C" EMSCRIPTEN_KEEPALIVE int glintfallDisplayRefresh(double now) {
-    app::paceRefresh(now);
-    return 1;
+// `now` is the refresh's time stamp in milliseconds; returns the frames
+// run. A game that ends unwinds out of the call and returns nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE int32_t glintfallDisplayRefresh(double now) {
+    return app::paceRefresh(now);
 }

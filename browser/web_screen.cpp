@@ -1,12 +1,14 @@
 #include "platform/screen.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/picture.h"
 
 extern "C" {
 void glintfall_openScreen(int32_t width, int32_t height);
-void glintfall_flipScreen(const uint8_t* pixels);
+void glintfall_flipScreen(const uint8_t* pixels, int32_t left, int32_t top, int32_t width,
+                          int32_t height);
 }
 
 namespace platform {
@@ -16,26 +18,85 @@ namespace {
 // The picture as the canvas takes it: red, green, blue, opaque, byte by byte.
 uint32_t canvasPixels[PictureWidth * PictureHeight];
 
+// The part of the picture that changed since the last flip; empty when
+// right <= left.
+struct ChangedArea {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = PictureWidth;
+    int32_t bottom = PictureHeight;
+};
+
+ChangedArea changed;
+
+// 0x00RRGGBB read as bytes is blue, green, red, zero on this little-endian
+// machine; the canvas wants red, green, blue, alpha.
+uint32_t canvasPixel(uint32_t p) {
+    return 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+}
+
+// Converts columns x to x + width - 1 of row y and widens the changed area
+// to what differs in them.
+void stageRow(const uint32_t* picture, int32_t x, int32_t y, int32_t width) {
+    uint32_t* out = canvasPixels + y * PictureWidth;
+    const uint32_t* in = picture + y * PictureWidth;
+    int32_t first = PictureWidth;
+    int32_t last = -1;
+    for (int32_t column = x; column < x + width; ++column) {
+        const uint32_t p = canvasPixel(in[column]);
+        if (p != out[column]) {
+            out[column] = p;
+            first = std::min(first, column);
+            last = column;
+        }
+    }
+    if (last < 0) {
+        return;
+    }
+    if (changed.right <= changed.left) {
+        changed = {first, y, last + 1, y + 1};
+        return;
+    }
+    changed.left = std::min(changed.left, first);
+    changed.right = std::max(changed.right, last + 1);
+    changed.top = std::min(changed.top, y);
+    changed.bottom = std::max(changed.bottom, y + 1);
+}
+
+void stageArea(const uint32_t* picture, const PictureArea& area) {
+    for (int32_t y = area.y; y < area.y + area.height; ++y) {
+        stageRow(picture, area.x, y, area.width);
+    }
+}
+
 } // namespace
 
 // The canvas is the screen; the page's layout and the full-screen stretch
-// decide where it goes and how large.
+// decide where it goes and how large. A new screen is drawn whole.
 void openScreen() {
     glintfall_openScreen(PictureWidth, PictureHeight);
+    changed = {};
 }
 
-// 0x00RRGGBB read as bytes is blue, green, red, zero on this little-endian
-// machine; the canvas wants red, green, blue, alpha. The whole picture goes
-// to the canvas every time, so the changes are not needed.
-void stageScreen(const uint32_t* picture, const PictureChanges&) {
-    for (int32_t i = 0; i < PictureWidth * PictureHeight; ++i) {
-        const uint32_t p = picture[i];
-        canvasPixels[i] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+// Most of a frame's picture is the last one's (the panel, the walls, often
+// the sky): only the areas the game says changed are looked at, and only
+// the rectangle that really differs is handed to the canvas, which in some
+// browsers costs most of a refresh when it is the whole picture.
+void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
+    if (changes.whole) {
+        stageArea(picture, {0, 0, PictureWidth, PictureHeight});
+        return;
+    }
+    for (int32_t n = 0; n < changes.count; ++n) {
+        stageArea(picture, changes.areas[n]);
     }
 }
 
 void flipScreen() {
-    glintfall_flipScreen(reinterpret_cast<const uint8_t*>(canvasPixels));
+    glintfall_flipScreen(reinterpret_cast<const uint8_t*>(canvasPixels), changed.left, changed.top,
+                         std::max(0, changed.right - changed.left),
+                         std::max(0, changed.bottom - changed.top));
+    changed = {0, 0, 0, 0};
 }
 
 } // namespace platform

@@ -35,6 +35,12 @@ copy_sources() {
 }
 copy_sources
 
+# The package's files keep the times of the files they were installed from:
+# those of the copy are the release's (SOURCE_DATE_EPOCH, else the
+# changelog's), not the hour the tree was checked out.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Timestamp)}
+find "$tree" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+
 (cd "$tree" && dpkg-buildpackage -us -uc -b -J"$jobs")
 # The copied tree with its objects is of no further use.
 rm -rf "$tree"

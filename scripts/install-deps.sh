@@ -16,11 +16,19 @@ packages=(
     pulseaudio
     # builds and checks the Debian package
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db groff-base file
-    # builds the web page, and runs its tests in a headless browser
-    emscripten chromium
+    # builds the web page, and runs its tests in the three browser engines
+    # (WebKit through its WebDriver), with a private sound server
+    emscripten chromium firefox-esr webkit2gtk-driver pulseaudio
     # builds the Windows game (and the libraries it links, from Debian's own
     # source packages) and runs its tests under Wine
     g++-mingw-w64-x86-64-posix wine wine64 icoutils zip
+    # builds the portable Linux game's SDL from Debian's source package, with
+    # every desktop's video and sound backends (opened at run time)
+    libx11-dev libxext-dev libxcursor-dev libxi-dev libxfixes-dev libxrandr-dev libxss-dev
+    libwayland-dev libxkbcommon-dev libegl-dev libdecor-0-dev libpulse-dev libasound2-dev
+    # compares two builds of a release, and runs the portable game in a
+    # minimal Debian system with a private sound server
+    diffoscope-minimal debootstrap pulseaudio pulseaudio-utils
 )
 # Node and npm: Debian's, unless a Node of another origin (which carries its
 # own npm and conflicts with Debian's npm package) is installed already.

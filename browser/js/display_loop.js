@@ -5,19 +5,24 @@
 mergeInto(LibraryManager.library, {
   $GlintfallLoop: {
     refreshes: 0,
+    // Frames the game has run, shown or not: a refresh that comes late
+    // runs the frames due and shows the last.
+    framesRun: 0,
   },
 
   glintfall_startDisplayLoop__deps: ['$callUserCallback', '$GlintfallLoop'],
   glintfall_startDisplayLoop: function() {
     const refresh = (time) => {
-      let again = 0;
+      let frames = -1;
       GlintfallLoop.refreshes++;
       // Ending the game unwinds out of the call; the runtime's own wrapper
       // takes that quietly, and no further refresh is asked for.
       callUserCallback(() => {
-        again = _glintfallDisplayRefresh(time);
+        frames = _glintfallDisplayRefresh(time);
       });
-      if (again) requestAnimationFrame(refresh);
+      if (frames < 0) return;
+      GlintfallLoop.framesRun += frames;
+      requestAnimationFrame(refresh);
     };
     requestAnimationFrame(refresh);
   },

@@ -1,6 +1,6 @@
 // A read-only look into the running page for tests and for the curious:
 // window.glintfallProbe() returns the game's phase, its counters and the
-// page's own counts of frames shown and sounds started.
+// page's own counts of refreshes, frames run and shown, and sounds started.
 mergeInto(LibraryManager.library, {
   $GlintfallProbe__deps: ['$GlintfallScreen', '$GlintfallAudio', '$GlintfallMenu', '$GlintfallLoop'],
   $GlintfallProbe__postset: 'window.glintfallProbe = GlintfallProbe.read;',
@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
       const audio = GlintfallAudio.context;
       return Object.assign({
         refreshes: GlintfallLoop.refreshes,
+        framesRun: GlintfallLoop.framesRun,
         framesShown: GlintfallScreen.flips,
         firstFrameAt: GlintfallScreen.firstFlipAt,
         soundsAsked: GlintfallAudio.asked,

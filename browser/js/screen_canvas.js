@@ -20,6 +20,9 @@ mergeInto(LibraryManager.library, {
     // The picture at its own size, and at the whole multiple.
     picture: null,
     enlarged: null,
+    // Pictures were shown straight on the canvas since the one at its own
+    // size was last drawn.
+    pictureBehind: false,
     flips: 0,
     // When the first picture was shown, in ms since the page was opened.
     firstFlipAt: -1,
@@ -94,35 +97,66 @@ mergeInto(LibraryManager.library, {
       return made;
     },
 
-    // The last picture staged, at the canvas's size.
-    show: () => {
+    // The last picture staged, at the canvas's size; of the picture at its
+    // own size only the part that changed since the last (x, y, w, h), the
+    // whole when none is given.
+    show: (x = 0, y = 0, w = GlintfallScreen.width, h = GlintfallScreen.height) => {
       const s = GlintfallScreen;
       if (!s.image) return;
       const canvas = s.context.canvas;
       if (canvas.width === s.width && canvas.height === s.height) {
-        s.context.putImageData(s.image, 0, 0);
+        if (w > 0 && h > 0) s.context.putImageData(s.image, 0, 0, x, y, w, h);
+        s.pictureBehind = true;
       } else {
-        s.showEnlarged(canvas.width, canvas.height);
+        s.showEnlarged(canvas.width, canvas.height, x, y, w, h);
       }
     },
 
-    showEnlarged: (width, height) => {
+    // The picture at its own size is kept between frames, so the part that
+    // changed is all it needs, unless frames were shown without it; so is
+    // its crisp enlargement. At a whole multiple that is the canvas itself;
+    // between, the enlargement is smoothed to the full size, linearly as
+    // the desktop does it (a smoothing of higher quality costs WebKit ten
+    // times as much: more than a refresh).
+    showEnlarged: (width, height, x, y, w, h) => {
       const s = GlintfallScreen;
+      const whole = !s.picture || s.pictureBehind;
       s.picture = s.offscreen(s.picture, s.width, s.height);
-      s.picture.getContext('2d').putImageData(s.image, 0, 0);
+      s.pictureBehind = false;
+      if (whole) {
+        [x, y, w, h] = [0, 0, s.width, s.height];
+        s.picture.getContext('2d').putImageData(s.image, 0, 0);
+      } else if (w > 0 && h > 0) {
+        s.picture.getContext('2d').putImageData(s.image, 0, 0, x, y, w, h);
+      }
       const multiple = Math.max(1, Math.min(Math.floor(width / s.width),
                                             Math.floor(height / s.height)));
+      const exact = s.width * multiple === width && s.height * multiple === height;
+      if (exact) {
+        s.enlarge(s.context, multiple, x, y, w, h);
+        return;
+      }
       let source = s.picture;
       if (multiple > 1) {
-        s.enlarged = s.offscreen(s.enlarged, s.width * multiple, s.height * multiple);
-        const crisp = s.enlarged.getContext('2d');
-        crisp.imageSmoothingEnabled = false;
-        crisp.drawImage(s.picture, 0, 0, s.width * multiple, s.height * multiple);
+        const size = [s.width * multiple, s.height * multiple];
+        const fresh = !s.enlarged || s.enlarged.width !== size[0] || s.enlarged.height !== size[1];
+        s.enlarged = s.offscreen(s.enlarged, size[0], size[1]);
+        if (fresh) [x, y, w, h] = [0, 0, s.width, s.height];
+        s.enlarge(s.enlarged.getContext('2d'), multiple, x, y, w, h);
         source = s.enlarged;
       }
       s.context.imageSmoothingEnabled = true;
-      s.context.imageSmoothingQuality = 'high';
+      s.context.imageSmoothingQuality = 'low';
       s.context.drawImage(source, 0, 0, width, height);
+    },
+
+    // The part (x, y, w, h) of the picture at its own size, every pixel a
+    // square of `multiple` pixels.
+    enlarge: (context, multiple, x, y, w, h) => {
+      if (w <= 0 || h <= 0) return;
+      context.imageSmoothingEnabled = false;
+      context.drawImage(GlintfallScreen.picture, x, y, w, h,
+                        x * multiple, y * multiple, w * multiple, h * multiple);
     },
   },
 
@@ -155,11 +189,14 @@ mergeInto(LibraryManager.library, {
   },
 
   glintfall_flipScreen__deps: ['$GlintfallScreen', 'glintfall_clearMessageLine'],
-  glintfall_flipScreen: function(pixels) {
+  glintfall_flipScreen: function(pixels, x, y, w, h) {
     const s = GlintfallScreen;
     if (!s.context) return;
-    s.imageOf(pixels);
-    s.show();
+    const image = s.image;
+    // A new view on the pixels (the first, or after the memory grew) is
+    // shown whole.
+    if (s.imageOf(pixels) !== image) s.show();
+    else s.show(x, y, w, h);
     if (s.flips++ === 0) s.firstFlipAt = performance.now();
     _glintfall_clearMessageLine();
   },

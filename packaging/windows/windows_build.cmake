@@ -5,31 +5,7 @@
 
 include(tools/host_embed_tool.cmake)
 
-# SDL2, SDL2_mixer and the Dear ImGui sources, built from Debian's source
-# packages by scripts/build-windows-deps.sh.
-set(GLINTFALL_WINDOWS_DEPS ${CMAKE_BINARY_DIR}/deps/prefix
-    CACHE PATH "Where scripts/build-windows-deps.sh installed the Windows libraries")
-find_package(SDL2 CONFIG REQUIRED PATHS ${GLINTFALL_WINDOWS_DEPS} NO_DEFAULT_PATH
-             NO_CMAKE_FIND_ROOT_PATH)
-find_package(SDL2_mixer CONFIG REQUIRED PATHS ${GLINTFALL_WINDOWS_DEPS} NO_DEFAULT_PATH
-             NO_CMAKE_FIND_ROOT_PATH)
-
-# The desktop backend names its libraries as pkg-config does on Linux.
-add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static)
-add_library(PkgConfig::SDL2_MIXER INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::SDL2_MIXER INTERFACE SDL2_mixer::SDL2_mixer-static)
-
-set(imgui_dir ${GLINTFALL_WINDOWS_DEPS}/imgui)
-add_library(imgui STATIC ${imgui_dir}/imgui.cpp ${imgui_dir}/imgui_draw.cpp
-                         ${imgui_dir}/imgui_tables.cpp ${imgui_dir}/imgui_widgets.cpp)
-target_include_directories(imgui SYSTEM PUBLIC ${imgui_dir})
-# Someone else's code: built as shipped, without our warnings as errors.
-target_compile_options(imgui PRIVATE -w)
-add_library(PkgConfig::IMGUI INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::IMGUI INTERFACE imgui)
-set(IMGUI_INCLUDE_DIRS ${imgui_dir})
-set(IMGUI_BACKENDS_DIR ${imgui_dir} CACHE PATH "Folder holding the ImGui SDL backends")
+include(packaging/static_libraries.cmake)
 
 # What players get: without the tests' own switches.
 set(GLINTFALL_TESTS OFF)
@@ -70,10 +46,13 @@ set_target_properties(glintfall PROPERTIES WIN32_EXECUTABLE ON
                                            RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_sources(glintfall PRIVATE ${CMAKE_BINARY_DIR}/glintfall.rc)
 add_dependencies(glintfall windows_icon)
-target_link_options(glintfall PRIVATE -static -s)
+# No time stamp in the program's header: the same commit gives the same
+# bytes.
+target_link_options(glintfall PRIVATE -static -s -Wl,--no-insert-timestamp)
 
 # The zip for players: the game, its licence, the licence of the menu bar's
-# built-in font and a short read-me, with Windows line ends.
+# built-in font and a short read-me with Windows line ends, packed the same
+# way whenever it is packed.
 set(zip_name glintfall-${PROJECT_VERSION}-windows-x64.zip)
 set(zip_folder ${CMAKE_BINARY_DIR}/zip)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${zip_folder}/README.txt @ONLY
@@ -84,12 +63,9 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/DejaVu-LICENSE.txt ${zip_folder}/De
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/${zip_name}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:glintfall> ${zip_folder}/glintfall.exe
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/${zip_name}
-    COMMAND zip -q -X -9 ${CMAKE_BINARY_DIR}/${zip_name} glintfall.exe LICENSE DejaVu-LICENSE.txt
-            README.txt
-    WORKING_DIRECTORY ${zip_folder}
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/pack.sh ${CMAKE_BINARY_DIR}/${zip_name} ${zip_folder} .
     DEPENDS glintfall ${zip_folder}/README.txt ${zip_folder}/LICENSE
-            ${zip_folder}/DejaVu-LICENSE.txt
+            ${zip_folder}/DejaVu-LICENSE.txt ${CMAKE_SOURCE_DIR}/scripts/pack.sh
     COMMENT "Packing ${zip_name}"
     VERBATIM)
 add_custom_target(windows_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/${zip_name})

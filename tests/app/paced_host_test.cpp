@@ -1,7 +1,7 @@
-// The host of a page: called once per refresh of the display, it runs a
-// frame only when the desktop's wait would have ended, so the game keeps
-// its speed on displays of every refresh rate. Driven here by a test host
-// that plays the display's refreshes on a scripted clock.
+// The host of a page: called once per refresh of the display, it runs the
+// frames whose 17 ms have come and shows the last, so the game keeps its
+// speed against the clock on displays of every refresh rate. Driven here by
+// a test host that plays the display's refreshes on a scripted clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,8 +33,10 @@ struct Display {
     double start = 100000.0; // the first refresh's time
 };
 
-// The refresh times at which frames ran.
+// The refresh time of every frame run, once for each frame.
 std::vector<double> frameTimes;
+// The frames run on each refresh, in order.
+std::vector<int32_t> framesPerRefresh;
 
 double refreshTime(const Display& d, int32_t n) {
     // A fixed pattern in -1 .. 1: the same run every time.
@@ -43,17 +45,18 @@ double refreshTime(const Display& d, int32_t n) {
     return d.wholeMs ? std::floor(t) : t;
 }
 
-// One refresh: the fake's clock is the display's, and a frame is counted by
-// its flip.
+// One refresh: the fake's clock is the display's. A frame is counted by the
+// score it counts up (one point a frame while points are pending), and a
+// refresh that runs frames shows exactly one picture.
 void refresh(double now) {
     fake::platform.now = static_cast<uint32_t>(now);
     const int32_t flipsBefore = fake::count("flipScreen");
-    app::paceRefresh(now);
-    const int32_t flips = fake::count("flipScreen") - flipsBefore;
-    ASSERT_LE(flips, 1) << "two frames in one refresh at " << now;
-    if (flips == 1) {
-        frameTimes.push_back(now);
-    }
+    const int32_t scoreBefore = game::score;
+    const int32_t frames = app::paceRefresh(now);
+    EXPECT_EQ(game::score - scoreBefore, frames) << "frames counted at " << now;
+    EXPECT_EQ(fake::count("flipScreen") - flipsBefore, frames > 0 ? 1 : 0) << "at " << now;
+    framesPerRefresh.push_back(frames);
+    frameTimes.insert(frameTimes.end(), size_t(frames), now);
 }
 
 void play(const Display& d, double milliseconds, int32_t firstRefresh = 0) {
@@ -81,53 +84,67 @@ class PacedHost : public ShellTest {
         ShellTest::SetUp();
         app::pacedFrameMark = markAtStart;
         frameTimes.clear();
+        framesPerRefresh.clear();
+        game::pendingScore = 1000000;
     }
 };
 
 struct RateCase {
     const char* name;
     Display display;
-    double shortestGap; // no two frames closer than this
+    int32_t mostFramesInARefresh;
+    double shortestGap; // no two refreshes with frames closer than this
 };
 
 void PrintTo(const RateCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// Ten seconds of refreshes make 588 frames of 17 ms at 60 Hz and above,
-// whatever the refresh rate, the wobble of the time stamps or a clock cut
-// to whole milliseconds (which gives 16, 17, 17 ms at 60 Hz: a plain "more
-// than 16 ms since the last frame" would drop a third of the frames there).
+// Ten seconds of refreshes make 588 frames of 17 ms, whatever the refresh
+// rate, the wobble of the time stamps or a clock cut to whole milliseconds
+// (which gives 16, 17, 17 ms at 60 Hz: a plain "more than 16 ms since the
+// last frame" would drop a third of the frames there). From 60 Hz up, with
+// no refresh late, one frame runs at most on a refresh, as the desktop's
+// wait would have it; below, or where a refresh comes late (the wobble), a
+// refresh runs the frames its interval holds.
 const RateCase rateCases[] = {
-    {"SixtyHertz", {1000.0 / 60}, 1000.0 / 60 - 0.01},
-    {"SixtyHertzWholeMilliseconds", {1000.0 / 60, 0.0, true}, 16.0},
-    {"SixtyHertzWobbling", {1000.0 / 60, 1.5}, 1000.0 / 60 - 3.01},
-    {"HundredTwentyHertz", {1000.0 / 120}, 1000.0 / 60 - 0.01},
-    {"HundredFortyFourHertzSevenMsTicks", {7.0}, 14.0},
-    {"TwoHundredFortyHertz", {1000.0 / 240}, 1000.0 / 60 - 4.2},
+    {"ThirtyHertz", {1000.0 / 30}, 2, 1000.0 / 30 - 0.01},
+    {"FortyHertz", {25.0}, 2, 24.99},
+    {"FiftyHertz", {20.0}, 2, 19.99},
+    {"FiftyHertzWobbling", {20.0, 2.0}, 2, 15.99},
+    {"SixtyHertz", {1000.0 / 60}, 1, 1000.0 / 60 - 0.01},
+    {"SixtyHertzWholeMilliseconds", {1000.0 / 60, 0.0, true}, 1, 16.0},
+    {"SixtyHertzWobbling", {1000.0 / 60, 1.5}, 2, 1000.0 / 60 - 3.01},
+    {"HundredTwentyHertz", {1000.0 / 120}, 1, 1000.0 / 60 - 0.01},
+    {"HundredFortyFourHertzSevenMsTicks", {7.0}, 1, 14.0},
+    {"TwoHundredFortyHertz", {1000.0 / 240}, 1, 1000.0 / 60 - 4.2},
 };
 
 class PaceAtEveryRate : public PacedHost, public ::testing::WithParamInterface<RateCase> {};
 
-TEST_P(PaceAtEveryRate, SeventeenMsFramesOnAverageAtMostOnePerRefresh) {
+TEST_P(PaceAtEveryRate, SeventeenMsFramesOnAverage) {
     const RateCase& c = GetParam();
     play(c.display, 10000.0);
     ASSERT_GT(frameTimes.size(), 2u);
     EXPECT_NEAR(double(frameTimes.size()), 10000.0 / app::PacedFramePeriod, 2.0);
-    EXPECT_GE(averageGap(), app::PacedFramePeriod - 0.05);
-    EXPECT_LE(averageGap(), app::PacedFramePeriod + 0.05);
+    EXPECT_NEAR(averageGap(), app::PacedFramePeriod, 0.06);
+    EXPECT_EQ(*std::max_element(framesPerRefresh.begin(), framesPerRefresh.end()),
+              c.mostFramesInARefresh);
+    frameTimes.erase(std::unique(frameTimes.begin(), frameTimes.end()), frameTimes.end());
     EXPECT_GE(shortestGap(), c.shortestGap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, PaceAtEveryRate, ::testing::ValuesIn(rateCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A display slower than the game's pace gets a frame at every refresh: the
-// game runs slower, never two frames at once to catch up.
-TEST_F(PacedHost, ThirtyHertzRunsAFrameAtEveryRefresh) {
-    const Display thirty{1000.0 / 30};
-    play(thirty, 10000.0);
-    EXPECT_EQ(frameTimes.size(), 300u);
+// At 30 Hz the refreshes come 33.3 ms apart: mostly two frames, one where
+// the lateness the mark has gathered falls below a period; never a frame
+// lost or one too many.
+TEST_F(PacedHost, AtThirtyHertzOneOrTwoFramesAsTheyFallDue) {
+    play(Display{1000.0 / 30}, 1000.0);
+    const std::vector<int32_t> expected = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+                                           2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 2, 2};
+    EXPECT_EQ(framesPerRefresh, expected);
 }
 
 // At 144 Hz the frames fall on the refreshes 14 or 21 ms apart, alternating
@@ -140,9 +157,35 @@ TEST_F(PacedHost, AtSevenMsTicksFramesAreTwoOrThreeTicksApart) {
     }
 }
 
-TEST_F(PacedHost, EachFrameRunsTheGameAndShowsWhatItComposed) {
-    game::pendingScore = 100;
-    play(Display{1000.0 / 60}, 1000.0);
+// A refresh late by up to four periods runs the frames due, and the pace
+// goes on from the mark; one later still follows a stall: one frame, the
+// mark afresh from its time.
+TEST_F(PacedHost, ALateRefreshRunsTheFramesDueUpToFour) {
+    struct Late {
+        double after; // ms after the last frame's mark
+        int32_t frames;
+        double nextFrameAfter; // the next refresh that runs a frame
+    };
+    const Late cases[] = {
+        {16.9, 0, 17.0}, {17.0, 1, 34.0},  {50.0, 2, 51.0},     {68.0, 4, 85.0},
+        {84.9, 4, 85.0}, {85.0, 1, 102.0}, {1000.0, 1, 1017.0},
+    };
+    for (const Late& c : cases) {
+        SCOPED_TRACE(c.after);
+        app::pacedFrameMark = markAtStart;
+        refresh(500000.0);
+        framesPerRefresh.clear();
+        refresh(500000.0 + c.after);
+        refresh(500000.0 + c.nextFrameAfter - 0.01);
+        refresh(500000.0 + c.nextFrameAfter);
+        EXPECT_EQ(framesPerRefresh, (std::vector<int32_t>{c.frames, 0, 1}));
+    }
+}
+
+// Every frame runs whole (here: its count-up); a refresh shows the picture
+// of the last frame it ran.
+TEST_F(PacedHost, EachFrameRunsTheGameAndTheRefreshShowsTheLast) {
+    play(Display{1000.0 / 30}, 1000.0);
     EXPECT_EQ(game::score, int32_t(frameTimes.size()));
     ASSERT_EQ(fake::platform.shown.size(), fake::PictureSize);
     EXPECT_TRUE(

@@ -136,6 +136,17 @@ press_until() {
     return $seen
 }
 
+# tap_until CONDITION KEY: taps the key, again and again, until the shell
+# command CONDITION succeeds. For a key the game acts on only as it goes
+# down, at a moment the test cannot see: a turn acts only once the block is
+# falling, and a key already held when it starts to fall does nothing.
+tap_until() {
+    local deadline=$((SECONDS + patience))
+    until xdotool key "$2" && within 1 eval "$1"; do
+        [ $SECONDS -lt $deadline ] || return 1
+    done
+}
+
 click() { xdotool mousemove "$1" "$2" click 1; }
 
 # shot FILE [WIDTHxHEIGHT+X+Y]: the screen, or a part of it, as a picture.
@@ -186,6 +197,16 @@ frames_pass() {
 # right part, and the clouds drift in the band at the top of the well.
 panel_region() { echo "200x480+$((client_x + 440))+$((client_y + menu_bar))"; }
 sky_region() { echo "384x130+$((client_x + 30))+$((client_y + menu_bar + 69))"; }
+
+# Paused, the preview box shows the next block's gems grey; in play they
+# are in colour.
+preview_grey() {
+    shot "$work/preview.png" "64x64+$((client_x + 500))+$((client_y + menu_bar + 135))"
+    local saturation
+    saturation=$(convert "$work/preview.png" -colorspace HSL -channel G -separate \
+        -format '%[fx:mean]' info:)
+    awk -v s="$saturation" 'BEGIN { exit !(s < 0.05) }'
+}
 
 # expect_exit: the game ends, with exit code 0.
 expect_exit() {

@@ -15,14 +15,6 @@ panel=$(panel_region)
 shot "$work/title-panel.png" "$panel"
 press_until 'differs_from "$work/title-panel.png" "$panel"' s || fail "S did not start a game"
 client="640x$((480 + menu_bar))+$client_x+$client_y"
-# Paused, the preview shows its gems grey; then the picture stands still.
-preview_grey() {
-    shot "$work/preview.png" "64x64+$((client_x + 500))+$((client_y + menu_bar + 135))"
-    local saturation
-    saturation=$(convert "$work/preview.png" -colorspace HSL -channel G -separate \
-        -format '%[fx:mean]' info:)
-    awk -v s="$saturation" 'BEGIN { exit !(s < 0.05) }'
-}
 press_until preview_grey p || fail "P did not pause the game"
 within $patience still_for 1 "$client" || fail "the paused picture does not stand still"
 

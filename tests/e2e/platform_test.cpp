@@ -371,6 +371,9 @@ TEST_F(Platform, APressBetweenTwoReadsReadsDownOnce) {
     EXPECT_TRUE(readKeyboard());
     EXPECT_TRUE(keysDown().empty()) << "the quick press counted twice";
 
+    // The server's own key repeat would send presses of its own while X is
+    // held, which the wait below could take for the test's.
+    run("xset r off");
     run("xdotool keydown x");
     ASSERT_TRUE(within([] { return readKeyboard() && keyDown(ScanCode::X); }));
     pollWindowEvent();
@@ -382,6 +385,7 @@ TEST_F(Platform, APressBetweenTwoReadsReadsDownOnce) {
         EXPECT_EQ(keysDown(), std::vector<ScanCode>{ScanCode::X}) << "read " << read;
     }
     run("xdotool keyup x");
+    run("xset r on");
     EXPECT_TRUE(within([] { return readKeyboard() && !keyDown(ScanCode::X); }));
 }
 

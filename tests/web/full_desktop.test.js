@@ -7,14 +7,18 @@
 
 const { test } = require('node:test');
 const assert = require('node:assert');
-const { openGame, probe, waitFor, hold, canvasFrame } = require('./lib');
+const { engine, openGame, probe, waitFor, hold, canvasFrame } = require('./lib');
 
-test('full desktop and back: the stretch is crisp at whole multiples', async () => {
+async function fullScreen(game) {
+  await waitFor(game, 'frames', (p) => p.framesShown >= 5);
+  await hold(game, ['AltLeft', 'KeyF']);
+  return waitFor(game, 'the full screen', (q) => q.windowedMode === 0 && q.fullScreen === 'stage');
+}
+
+test('full desktop: the stretch is crisp at whole multiples', async () => {
   const game = await openGame({ viewport: { width: 1280, height: 960 } });
   try {
-    await waitFor(game, 'frames', (p) => p.framesShown >= 5);
-    let p = await hold(game, ['AltLeft', 'KeyF']);
-    p = await waitFor(game, 'the full screen', (q) => q.windowedMode === 0 && q.fullScreen === 'stage');
+    const p = await fullScreen(game);
     const before = p.framesShown;
     await waitFor(game, 'frames in full screen', (q) => q.framesShown >= before + 5);
     const shot = await canvasFrame(game);
@@ -32,8 +36,23 @@ test('full desktop and back: the stretch is crisp at whole multiples', async () 
     }
     assert.strictEqual(mixed, 0);
     assert.ok(colours.size > 100, 'a picture, not a blank');
+    assert.deepStrictEqual(game.errors, []);
+  } finally {
+    await game.close();
+  }
+});
+
+// WebKitGTK's MiniBrowser, the one WebKit browser here, takes left Alt with
+// F for its own window while it shows a page in full screen.
+const altFTaken = engine === 'webkit' && 'MiniBrowser takes Alt+F in its full screen';
+
+test('full desktop and back: the menu made by the way back shows the flags', { skip: altFTaken },
+  async () => {
+  const game = await openGame({ viewport: { width: 1280, height: 960 } });
+  try {
+    await fullScreen(game);
     // M in full screen changes the flag; the menu made by the way back shows it.
-    p = await hold(game, ['KeyM']);
+    let p = await hold(game, ['KeyM']);
     assert.strictEqual(p.soundOn, 0);
     p = await hold(game, ['AltLeft', 'KeyF']);
     p = await waitFor(game, 'the window again', (q) => q.windowedMode === 1 && q.fullScreen === '');

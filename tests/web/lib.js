@@ -1,19 +1,27 @@
-// Shared steps of the page's tests: Chromium started headless with a fresh
-// profile, the page opened from disk (or a given address), its console and
-// dialogs recorded, its read-only probe polled. Every wait polls a condition
-// against a generous deadline.
+// Shared steps of the page's tests: a browser started with a fresh profile
+// (Chromium or Firefox headless through puppeteer, WebKit through its
+// WebDriver, in the engine GLINTFALL_WEB_ENGINE names), the page opened from
+// disk (or a given address), its console and dialogs recorded, its
+// read-only probe polled. Every wait polls a condition against a generous
+// deadline.
 'use strict';
 
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
+const webkit = require('./webkit');
+const soundServer = require('./sound_server');
 
 if (!process.env.GLINTFALL_WEB_PAGE) {
   throw new Error('GLINTFALL_WEB_PAGE must name the built page');
 }
 const pagePath = path.resolve(process.env.GLINTFALL_WEB_PAGE);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const firefox = process.env.FIREFOX || '/usr/bin/firefox-esr';
+
+// The engine the tests play the page in: chromium, firefox or webkit.
+const engine = process.env.GLINTFALL_WEB_ENGINE || 'chromium';
 
 // Phases of the turn cycle.
 const Phase = {
@@ -29,46 +37,115 @@ function chromiumArgs(autoplay) {
   return args;
 }
 
+// Firefox's own rule lets a page sound only after a key, a click or a touch;
+// autoplay lifts it, as Chromium's flag does.
+function firefoxPrefs(autoplay) {
+  const prefs = { 'media.autoplay.block-webaudio': !autoplay };
+  if (autoplay) prefs['media.autoplay.default'] = 0;
+  return prefs;
+}
+
+// Why the engine cannot run here, or null.
+function engineMissing() {
+  if (engine === 'chromium') return fs.existsSync(chromium) ? null : `no browser at ${chromium}: run make deps`;
+  if (engine === 'firefox') return fs.existsSync(firefox) ? null : `no browser at ${firefox}: run make deps`;
+  if (engine === 'webkit') return webkit.available() || soundServer.available();
+  return `no engine ${engine}: chromium, firefox or webkit`;
+}
+
 // Headless itself is puppeteer's to add.
-// Opens the page. options: viewport, url, autoplay (default true),
-// beforeLoad (a function run in the page before its own script).
-async function openGame(options = {}) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'glintfall-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    userDataDir: profile,
-    args: chromiumArgs(options.autoplay !== false),
-    defaultViewport: options.viewport || { width: 1024, height: 768 },
+function launchPuppeteer(options, profile, env) {
+  const viewport = options.viewport || { width: 1024, height: 768 };
+  const autoplay = options.autoplay !== false;
+  if (engine === 'firefox') {
+    // Its headless screen the viewport's size, so that its full screen is
+    // too, as in headless Chromium.
+    return puppeteer.launch({
+      browser: 'firefox', executablePath: firefox, headless: true, userDataDir: profile,
+      extraPrefsFirefox: firefoxPrefs(autoplay), defaultViewport: viewport,
+      env: {
+        ...process.env, ...env,
+        MOZ_HEADLESS_WIDTH: String(viewport.width), MOZ_HEADLESS_HEIGHT: String(viewport.height),
+      },
+    });
+  }
+  return puppeteer.launch({
+    executablePath: chromium, headless: true, userDataDir: profile,
+    args: chromiumArgs(autoplay), defaultViewport: viewport,
   });
-  const page = await browser.newPage();
+}
+
+// Puppeteer's console types: 'warning' from Chromium, 'warn' from Firefox.
+function watchPuppeteerPage(game) {
+  const { page } = game;
+  page.on('console', (message) => {
+    const type = message.type();
+    if (type === 'error' || type === 'warning' || type === 'warn') {
+      game.errors.push(`${type === 'warn' ? 'warning' : type}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => game.errors.push(`page error: ${error.message}`));
+  // A test may close the browser while the answer is on its way.
+  page.on('dialog', async (dialog) => {
+    const accept = game.noteDialog({ type: dialog.type(), message: dialog.message() });
+    try {
+      if (accept) await dialog.accept();
+      else await dialog.dismiss();
+    } catch (error) {
+      if (!game.closing) throw error;
+    }
+  });
+}
+
+// Opens the page. options: viewport, url, autoplay (default true),
+// beforeLoad (a function, or its text, run in the page before its own
+// script). Firefox and WebKit get a private sound server of their own,
+// as a player's machine has one; Chromium plays without.
+async function openGame(options = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), `glintfall-${engine}-`));
+  const sound = engine === 'chromium' ? null : await soundServer.start();
   const game = {
-    browser, page, profile,
+    engine, profile,
     errors: [],
     dialogs: [],
     // Answers for confirm dialogs in turn: true is Yes; No when none is left.
     answers: [],
+    noteDialog(dialog) {
+      game.dialogs.push(dialog);
+      return dialog.type !== 'confirm' || Boolean(game.answers.shift());
+    },
+    closing: false,
     async close() {
-      await browser.close();
-      fs.rmSync(profile, { recursive: true, force: true });
+      game.closing = true;
+      try {
+        await game.browser.close();
+      } finally {
+        if (sound) sound.stop();
+        fs.rmSync(profile, { recursive: true, force: true });
+      }
     },
   };
-  page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warning') {
-      game.errors.push(`${message.type()}: ${message.text()}`);
-    }
-  });
-  page.on('pageerror', (error) => game.errors.push(`page error: ${error.message}`));
-  page.on('dialog', async (dialog) => {
-    game.dialogs.push({ type: dialog.type(), message: dialog.message() });
-    if (dialog.type() === 'confirm' && !game.answers.shift()) {
-      await dialog.dismiss();
+  try {
+    if (engine === 'webkit') {
+      game.browser = await webkit.launch({
+        viewport: options.viewport || { width: 1024, height: 768 },
+        env: sound.env,
+        onDialog: (dialog) => game.noteDialog(dialog),
+        onLog: (entry) => game.errors.push(entry),
+      });
+      game.page = game.browser.page;
     } else {
-      await dialog.accept();
+      game.browser = await launchPuppeteer(options, profile, sound ? sound.env : {});
+      game.page = await game.browser.newPage();
+      watchPuppeteerPage(game);
     }
-  });
-  if (options.beforeLoad) await page.evaluateOnNewDocument(options.beforeLoad);
-  await page.goto(options.url || 'file://' + pagePath);
+    if (options.beforeLoad) await game.page.evaluateOnNewDocument(options.beforeLoad);
+    await game.page.goto(options.url || 'file://' + pagePath);
+  } catch (error) {
+    if (game.browser) await game.close();
+    else if (sound) sound.stop();
+    throw error;
+  }
   return game;
 }
 
@@ -222,7 +299,7 @@ async function canvasFrame(game) {
 }
 
 module.exports = {
-  Phase, openGame, probe, waitFor, waitInPage, hold, holdPad, blocksPlayed, displayRefreshes,
+  engine, engineMissing, Phase, openGame, probe, waitFor, waitInPage, hold, holdPad, blocksPlayed, displayRefreshes,
   canvasFrame,
   pagePath,
 };

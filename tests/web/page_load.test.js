@@ -49,23 +49,32 @@ function desktopFrameHashes() {
 }
 
 // Runs in the page before its own script: after every display refresh that
-// showed a new frame, the canvas is read and hashed, up to `count` frames.
+// showed a new picture, the canvas is read and hashed with the number of
+// the frame it shows (the last the refresh ran), up to frame `count`.
 function watchFrames(count, hashSource) {
   const hash = eval(`(${hashSource})`);
   window.shownFrames = [];
   const request = window.requestAnimationFrame.bind(window);
+  const copy = document.createElement('canvas');
+  let shown = 0;
   window.requestAnimationFrame = (callback) => request((time) => {
     callback(time);
-    const frames = window.glintfallProbe ? window.glintfallProbe().framesShown : 0;
-    const last = window.shownFrames.length;
-    if (frames === last || last >= count) return;
+    const p = window.glintfallProbe ? window.glintfallProbe() : { framesShown: 0, framesRun: 0 };
+    if (p.framesShown === shown || p.framesRun > count) return;
+    shown = p.framesShown;
+    // Read through a copy made for reading, so that the browser finds no
+    // fault with the page's own canvas for being read again and again.
     const canvas = document.getElementById('screen');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const reader = copy.getContext('2d', { willReadFrequently: true });
+    reader.drawImage(canvas, 0, 0);
+    const data = reader.getImageData(0, 0, canvas.width, canvas.height).data;
     const pixels = new Uint32Array(data.length / 4);
     for (let i = 0; i < pixels.length; i++) {
       pixels[i] = (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
     }
-    window.shownFrames.push({ frame: frames, hash: hash(pixels), size: [canvas.width, canvas.height] });
+    window.shownFrames.push({ frame: p.framesRun, hash: hash(pixels), size: [canvas.width, canvas.height] });
   });
 }
 
@@ -79,13 +88,17 @@ test('the first title frames are the desktop build\'s, pixel for pixel, with no 
       beforeLoad: `(${watchFrames})(${FrameCount}, ${JSON.stringify(pictureHash.toString())})`,
     });
     try {
-      await waitFor(game, `${FrameCount} frames`, (p) => p.framesShown >= FrameCount + 1);
+      await waitFor(game, `${FrameCount} frames`, (p) => p.framesRun >= FrameCount + 1);
       const shown = await game.page.evaluate(() => window.shownFrames);
-      assert.strictEqual(shown.length, FrameCount);
+      // A refresh that runs several frames shows the last: the frames shown
+      // rise, from the first to one of the last few.
+      assert.strictEqual(shown[0].frame, 1);
+      assert.ok(shown[shown.length - 1].frame > FrameCount - 4, 'shown up to the last frames');
+      assert.ok(new Set(shown.map((s) => desktop[s.frame - 1])).size >= 5, 'pictures that differ');
       shown.forEach((s, n) => {
+        if (n > 0) assert.ok(s.frame > shown[n - 1].frame, 'each picture a later frame');
         assert.deepStrictEqual(s.size, [640, 480]);
-        assert.strictEqual(s.frame, n + 1, 'each frame shown on a refresh of its own');
-        assert.strictEqual(s.hash, desktop[n], `frame ${n + 1} differs from the desktop's`);
+        assert.strictEqual(s.hash, desktop[s.frame - 1], `frame ${s.frame} differs from the desktop's`);
       });
       const p = await probe(game);
       assert.strictEqual(p.phase, 0);

@@ -1,9 +1,10 @@
-// Runs one of the page's test files, or tells CTest it was skipped, with the
-// reason, when something it needs was not built or installed: the page
-// itself (make web builds it), the test driver (make web installs it) or
-// the browser.
+// Runs one of the page's test files in one browser engine, or tells CTest
+// it was skipped, with the reason, when something it needs was not built or
+// installed: the page itself (make web builds it), the test driver (make
+// web installs it) or the browser. WebKit's browser needs an X screen: it
+// gets the project's private Xvfb.
 //
-//   node run.js keys.test.js
+//   node run.js keys.test.js [chromium|firefox|webkit]
 'use strict';
 
 const fs = require('node:fs');
@@ -12,6 +13,9 @@ const { spawnSync } = require('node:child_process');
 
 // CTest's SKIP_RETURN_CODE for these tests.
 const Skipped = 77;
+
+const engine = process.argv[3] || 'chromium';
+process.env.GLINTFALL_WEB_ENGINE = engine;
 
 function missingPart() {
   const page = process.env.GLINTFALL_WEB_PAGE;
@@ -23,9 +27,7 @@ function missingPart() {
   } catch {
     return 'puppeteer-core is not installed in tests/web: run make web';
   }
-  const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-  if (!fs.existsSync(chromium)) return `no browser at ${chromium}: run make deps`;
-  return null;
+  return require('./lib').engineMissing();
 }
 
 const missing = missingPart();
@@ -35,6 +37,5 @@ if (missing) {
 }
 const file = path.resolve(__dirname, process.argv[2]);
 // TAP: one plain form of report, in a terminal and in CTest's log alike.
-const run = spawnSync(process.execPath, ['--test', '--test-reporter=tap', file],
-  { stdio: 'inherit' });
+const run = spawnSync(process.execPath, ['--test', '--test-reporter=tap', file], { stdio: 'inherit' });
 process.exit(run.status === null ? 1 : run.status);

@@ -13,7 +13,7 @@ panel=$(panel_region)
 sky=$(sky_region)
 
 picture_still() { still_for 1 "$sky"; }
-picture_moving() { ! picture_still; }
+picture_moving() { frames_pass 2 "$sky"; }
 
 # The falling block, read from the screen into $work/block.txt: its column
 # and its four gems, top left, top right, bottom right and bottom left, as
@@ -49,8 +49,10 @@ press_until "column_is -lt $column" Left || fail "Left did not move the block fr
 read -r column _ <"$work/block.txt"
 press_until "column_is -gt $column" Right || fail "Right did not move the block from column $column"
 
-press_until picture_still p || fail "P did not pause the game"
-press_until picture_moving p || fail "a second P did not let the game go on"
+# The pause is seen by its grey preview: a game slowed by a loaded machine
+# can also stand still for a second.
+press_until preview_grey p || fail "P did not pause the game"
+press_until '! preview_grey' p || fail "a second P did not let the game go on"
 
 # The sound item, fifth in the drop-down: its check mark is the sound's
 # state. The drop-down holds the game still while it is open.
@@ -66,7 +68,7 @@ sound_mark() {
     within $patience picture_still || fail "the drop-down did not open"
     shot "$1" "$sound_mark_area"
     click "$optionen_x" "$bar_y"
-    within $patience picture_moving || fail "the drop-down did not close"
+    picture_moving || fail "the drop-down did not close"
 }
 press_m() {
     xdotool keydown m

@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
-# Builds the libraries the Windows game links statically (SDL2, SDL2_mixer
-# with WAV alone, and the sources of Dear ImGui with its SDL backends) from
-# Debian's own source packages, into DEPS (build-windows/deps by default).
-# Each library is built once: a finished one is left alone on later runs.
-# The system's apt configuration is not touched: the source packages are
-# fetched through a private sources list inside DEPS.
+# Builds the libraries that a self-contained game links statically (SDL2,
+# SDL2_mixer with WAV alone, and the sources of Dear ImGui with its SDL
+# backends) from Debian's own source packages, into DEPS: for Windows with
+# MinGW-w64 (build-windows/deps), or for any Linux desktop with the system's
+# compiler (build-portable/deps).
+#
+#   scripts/build-static-deps.sh windows|linux DEPS [JOBS]
+#
+# Each library is built once: a finished one is left alone on later runs,
+# unless the way it is built has changed since. The system's apt
+# configuration is not touched: the source packages are fetched through a
+# private sources list inside DEPS. No path of DEPS is left in the
+# libraries, so that games built from them in other folders are the same,
+# byte for byte.
 set -euo pipefail
 
+[ $# -ge 2 ] || { echo "usage: $0 windows|linux DEPS [JOBS]" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
-deps=$(mkdir -p "${1:-$root/build-windows/deps}" && cd "${1:-$root/build-windows/deps}" && pwd)
-jobs=${2:-2}
-toolchain=$root/packaging/windows/mingw-w64-toolchain.cmake
+target=$1
+deps=$(mkdir -p "$2" && cd "$2" && pwd)
+jobs=${3:-2}
 prefix=$deps/prefix
 sources=$deps/src
+
+case $target in
+windows) target_options=(-DCMAKE_TOOLCHAIN_FILE="$root/packaging/windows/mingw-w64-toolchain.cmake") ;;
+# Everything a desktop may or may not have (X11, Wayland, the sound
+# servers) is opened by SDL at run time, as SDL does by default.
+linux) target_options=(-DCMAKE_POSITION_INDEPENDENT_CODE=ON) ;;
+*) echo "$0: no such target: $target" >&2; exit 2 ;;
+esac
 
 fetch_sources() {
     [ -f "$sources/.fetched" ] && return
@@ -32,18 +49,28 @@ source_dir() {
     find "$sources" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1
 }
 
+# The stamp holds the options the library was built with: other options
+# build it again.
 build_cmake_library() {
     local name=$1 stamp=$prefix/.$1-built
     shift
-    [ -f "$stamp" ] && return
+    local flags="-ffile-prefix-map=$deps=/glintfall-deps"
+    local options=("${target_options[@]}" -DCMAKE_BUILD_TYPE=Release
+                   -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
+                   -DBUILD_SHARED_LIBS=OFF "$@")
+    # Named apart from the folders, so that any clone of the source may
+    # reuse the libraries.
+    local wanted="${options[*]} $flags"
+    wanted=${wanted//"$deps"/DEPS}
+    wanted=${wanted//"$root"/SOURCE}
+    [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ] && return
     local build=$deps/build-$name
     rm -rf "$build"
-    cmake -S "$(source_dir "$name")" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@"
+    cmake -S "$(source_dir "$name")" -B "$build" "${options[@]}" \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
     cmake --build "$build" -j "$jobs"
     cmake --install "$build"
-    touch "$stamp"
+    echo "$wanted" >"$stamp"
 }
 
 # Dear ImGui is compiled into the game: its sources, with the two SDL
