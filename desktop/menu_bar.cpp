@@ -208,9 +208,9 @@ void feedMenuBar(const SDL_Event& event) {
     stirred = true;
 }
 
-bool drawMenuBar(SDL_Surface* target) {
+MenuBarDrawn drawMenuBar(SDL_Surface* target, bool barKept) {
     if (!shown || target == nullptr || !canvasFits(target)) {
-        return false;
+        return MenuBarDrawn::Nothing;
     }
     SDL_Rect bar{0, 0, target->w, std::min(target->h, int(shownMenuBarHeight()))};
     if (stirred) {
@@ -223,10 +223,12 @@ bool drawMenuBar(SDL_Surface* target) {
         ImDrawData* drawing = layOutFrame();
         overPicture = menuDropDownOpen();
         paint(drawing, target, bar, overPicture);
+    } else if (barKept) {
+        return MenuBarDrawn::Nothing;
     }
     SDL_Rect whole{0, 0, target->w, target->h};
     SDL_BlitSurface(canvas, overPicture ? &whole : &bar, target, overPicture ? &whole : &bar);
-    return overPicture;
+    return overPicture ? MenuBarDrawn::OverPicture : MenuBarDrawn::Bar;
 }
 
 bool menuDropDownOpen() {

@@ -29,9 +29,13 @@ int32_t takeMenuChoice();
 bool menuBarShown();
 // Mouse and focus happenings for the bar; keys belong to the game.
 void feedMenuBar(const SDL_Event& event);
+// What drawing the bar changed on the window's surface.
+enum class MenuBarDrawn { Nothing, Bar, OverPicture };
 // Over the top rows of the window's surface, and over the picture below
-// them while a drop-down is open; true when it drew there.
-bool drawMenuBar(SDL_Surface* target);
+// them while a drop-down is open. A surface whose top rows still hold the
+// bar drawn last (`barKept`) is left as it is while the bar looks the same,
+// so that a still bar costs nothing to draw or show.
+MenuBarDrawn drawMenuBar(SDL_Surface* target, bool barKept);
 bool menuDropDownOpen();
 // Closes the open drop-down at the next drawing, as Escape does.
 void closeMenuDropDowns();

@@ -268,20 +268,32 @@ void putChanges(SDL_Surface* surface, const PictureChanges& changes) {
     SDL_UnlockSurface(surface);
 }
 
+// After a whole picture the whole surface goes to the display as one band.
+bool showsWhole(const SDL_Surface* surface) {
+    const SDL_Rect whole = wholeSurface(surface);
+    return !changedBands.empty() && SDL_RectEquals(&changedBands.front(), &whole) == SDL_TRUE;
+}
+
 // A drop-down drawn over the picture spoils it for the next frame, which
 // puts it on whole again; this one shows the surface whole.
 void drawMenuBarOver(SDL_Surface* surface) {
-    if (desktop::drawMenuBar(surface)) {
+    switch (desktop::drawMenuBar(surface, !showsWhole(surface))) {
+    case desktop::MenuBarDrawn::OverPicture:
         desktop::spoilScreen();
         changedBands.assign(1, wholeSurface(surface));
-    } else if (desktop::menuBarShown()) {
-        changedBands.push_back({0, 0, surface->w, platform::menuBarHeight()});
+        break;
+    case desktop::MenuBarDrawn::Bar:
+        if (!showsWhole(surface)) {
+            changedBands.push_back({0, 0, surface->w, platform::menuBarHeight()});
+        }
+        break;
+    case desktop::MenuBarDrawn::Nothing:
+        break;
     }
 }
 
 void showChanges(SDL_Window* window, const SDL_Surface* surface) {
-    const SDL_Rect whole = wholeSurface(surface);
-    if (!changedBands.empty() && SDL_RectEquals(&changedBands.front(), &whole) == SDL_TRUE) {
+    if (showsWhole(surface)) {
         SDL_UpdateWindowSurface(window);
     } else if (!changedBands.empty()) {
         SDL_UpdateWindowSurfaceRects(window, changedBands.data(), int(changedBands.size()));
