@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <map>
 #include <vector>
 
@@ -17,18 +15,10 @@ using desktop::MixerLibrary;
 
 constexpr int MixRate = 22050;
 constexpr int MixChannels = 1;
-// Straight to the sound card the mixer's thread wakes once a buffer: 1024
-// samples, 46 ms, about 22 times a second, where 512 would wake it twice as
-// often for the sake of 23 ms less delay, which short effects do not need.
+// The mixer's thread wakes once a buffer: 1024 samples, 46 ms, about 22
+// times a second, where 512 would wake it twice as often for the sake of
+// 23 ms less delay, which short effects do not need.
 constexpr int MixBufferSamples = 1024;
-// Through a PulseAudio sound server SDL asks the server to hold as much
-// again as one buffer, and the server asks for more a quarter of that at a
-// time: four wake-ups a buffer, 86 a second. Asked to hold 80 ms, the
-// server asks for 20 ms at a time (its longest), 50 wake-ups a second; with
-// a buffer of 256 samples (12 ms) on top, a sound is at most 92 ms from
-// being played to being heard, as with 46 ms and 46 ms before.
-constexpr int ServerMixBufferSamples = 256;
-constexpr const char* ServerLatencyMilliseconds = "80";
 
 // Each sound number owns one mixer channel for the whole run, so a sound
 // played again cuts itself off while sounds of other numbers go on.
@@ -43,31 +33,16 @@ bool deviceOpen = false;
 const MixerLibrary* mix = nullptr;
 std::map<int32_t, Voice> voices;
 
-bool throughSoundServer() {
-    const char* driver = SDL_GetCurrentAudioDriver();
-    return driver != nullptr && std::strcmp(driver, "pulseaudio") == 0;
-}
-
 // The device is opened by the first sound that needs it, when the mixer has
 // long finished opening in the background.
 bool deviceReady() {
     if (audioStarted && !deviceTried) {
         deviceTried = true;
         mix = desktop::openedMixer();
-        const int samples = throughSoundServer() ? ServerMixBufferSamples : MixBufferSamples;
-        deviceOpen =
-            mix != nullptr && mix->openAudio(MixRate, AUDIO_S16SYS, MixChannels, samples) == 0;
+        deviceOpen = mix != nullptr &&
+                     mix->openAudio(MixRate, AUDIO_S16SYS, MixChannels, MixBufferSamples) == 0;
     }
     return deviceOpen;
-}
-
-// PulseAudio's client library takes the server's buffer from the
-// environment, where SDL leaves no other way to ask for it; a player's own
-// setting stays. Set before any other thread could read the environment.
-void askServerLatency() {
-#ifndef _WIN32
-    setenv("PULSE_LATENCY_MSEC", ServerLatencyMilliseconds, 0);
-#endif
 }
 
 Voice& voiceFor(int32_t number) {
@@ -106,7 +81,6 @@ void initSound() {
     if (audioStarted) {
         return;
     }
-    askServerLatency();
     audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // After the subsystem: its own driver libraries would otherwise wait
     // for the mixer's to be mapped.

@@ -21,6 +21,8 @@ if [ -f "$windows_build/glintfall.exe" ]; then
     echo "== frame pacing of the Windows game under Wine"
     "$here/bench/windows_frame_pacing.sh" "$windows_build"
 fi
+echo "== sound through a sound server"
+"$here/bench/sound_delay.sh" "$build"
 echo "== first frame"
 "$here/bench/first_frame.sh" "$build"
 echo "== beside quadrapassel"
