@@ -93,10 +93,11 @@ fail() {
 source "$here/process_counters.sh"
 now_ns() { date +%s%N; }
 
-# Periods between the presents logged from START_NS (realtime) on, in
+# Periods between the frames' flips logged from START_NS (realtime) on, in
 # milliseconds, one a line: at most COUNT of them (default: frames). With
-# --new-window the count starts at the first present of a window made after
+# --new-window the count starts at the first flip of a window made after
 # START_NS, so that the making of the window is not counted as a period.
+# A flip is counted whether or not anything changed on the display.
 periods_from() {
     local new_window=0
     if [ "$1" = --new-window ]; then
@@ -107,7 +108,7 @@ periods_from() {
         $3 < from { next }
         $1 == "W" { if (new_window) { started = 1; n = 0 } next }
         new_window && !started { next }
-        $1 == "P" && n <= count { if (n > 0) printf "%.3f\n", ($2 - last) / 1e6; last = $2; n++ }
+        $1 == "F" && n <= count { if (n > 0) printf "%.3f\n", ($2 - last) / 1e6; last = $2; n++ }
     ' "$work/presents.log"
 }
 

@@ -4,7 +4,11 @@
 // SDL_UpdateWindowSurface or SDL_UpdateWindowSurfaceRects for a picture put
 // straight onto the window's surface) and a window was made (SDL_CreateWindow), as lines
 // "P <monotonic ns> <realtime ns> <process cpu ns>" and the same with "W"
-// in the file FRAME_PROBE_LOG names. The processor time the process has
+// in the file FRAME_PROBE_LOG names. A frame in which nothing of the
+// picture changed sends nothing to the display, so the frames' own moments
+// are noted too, as "F": the first look at the window's surface after a
+// wait of the thread (clock_nanosleep) is the flip at the end of the
+// frame's wait. The processor time the process has
 // used so far tells the cost of the start-up apart from the time it spent
 // waiting for a processor on a busy machine. The game itself never sees the variable.
 #include <dlfcn.h>
@@ -17,11 +21,13 @@
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace {
 
 int logFile = -1;
+thread_local bool waited = false;
 
 long long nanoseconds(clockid_t clock) {
     timespec now{};
@@ -76,6 +82,25 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
     const int result = update(window, rects, count);
     note('P');
     return result;
+}
+
+extern "C" int clock_nanosleep(clockid_t clock, int flags, const timespec* until,
+                               timespec* left) {
+    using Sleep = int (*)(clockid_t, int, const timespec*, timespec*);
+    static const Sleep sleep = next<Sleep>("clock_nanosleep");
+    const int result = sleep(clock, flags, until, left);
+    waited = true;
+    return result;
+}
+
+extern "C" SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
+    using Get = SDL_Surface* (*)(SDL_Window*);
+    static const Get get = next<Get>("SDL_GetWindowSurface");
+    if (waited) {
+        waited = false;
+        note('F');
+    }
+    return get(window);
 }
 
 extern "C" SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h,

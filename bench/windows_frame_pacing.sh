@@ -44,9 +44,12 @@ wine_ms() { awk '{ printf "%d\n", $1 * 1000 }' /proc/uptime; }
 # frames of them, in milliseconds, one a line: the lines of the thread that
 # copies the most. A frame hands the display only the bands of the picture
 # that changed, each a copy of its own, within a millisecond or two of one
-# another: copies less than 4 ms apart are one frame. A windowed frame always
-# copies at least its menu bar; a full-desktop frame in which nothing
-# changed copies nothing, and its period counts with the next one's.
+# another: copies less than 4 ms apart are one frame. A frame in which
+# nothing changed copies nothing, and its period counts with the next
+# one's: at the title, where the clouds move a pixel about every seventh
+# frame, the periods are those of the frames that changed, so the median
+# and the worst period here speak of those frames, not of every frame (the
+# Linux bench notes every frame's own moment).
 periods_from() {
     awk -F: '/:trace:bitblt:NtGdiStretchBlt / { print $2, $1 }' "$work/trace.log" >"$work/copies"
     local thread
