@@ -84,8 +84,7 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
     return result;
 }
 
-extern "C" int clock_nanosleep(clockid_t clock, int flags, const timespec* until,
-                               timespec* left) {
+extern "C" int clock_nanosleep(clockid_t clock, int flags, const timespec* until, timespec* left) {
     using Sleep = int (*)(clockid_t, int, const timespec*, timespec*);
     static const Sleep sleep = next<Sleep>("clock_nanosleep");
     const int result = sleep(clock, flags, until, left);
