@@ -6,8 +6,9 @@
 #   bench/frame_pacing.sh [BUILD_FOLDER]      (default: build)
 #
 # The game runs unchanged. A small probe (bench/frame_probe.cpp), loaded
-# with LD_PRELOAD, notes the moment each frame is handed to the display and
-# each window is made; the game never reads anything for it. The rest is
+# with LD_PRELOAD, notes the moment of each frame's flip (whether or not the
+# frame changed anything on the display), each hand-over to the display and
+# each window made; the game never reads anything for it. The rest is
 # read from outside: processor time from /proc/PID/stat, wake-ups (the
 # voluntary context switches of every thread) from /proc/PID/task/*/status,
 # peak memory from VmHWM in /proc/PID/status.
