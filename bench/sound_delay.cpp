@@ -23,6 +23,8 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "desktop/sound_device.h"
@@ -175,6 +177,13 @@ size_t play(int32_t number) {
     return at;
 }
 
+// The sample format pa_simple_new takes, named by its place among the
+// call's parameters: the sixth.
+template <typename Result, typename... Parameters>
+std::tuple<Parameters...> parametersOf(Result (*)(Parameters...));
+using SampleFormat = std::remove_cv_t<
+    std::remove_pointer_t<std::tuple_element_t<5, decltype(parametersOf(pa_simple_new))>>>;
+
 double percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
     return values[size_t(share * double(values.size() - 1))];
@@ -271,15 +280,16 @@ void measureWakeups() {
 } // namespace
 
 int main() {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, Rate, 1};
+    const SampleFormat format{PA_SAMPLE_S16LE, Rate, 1};
     // The monitor asks for 50 ms at a time: a monitor that asks for less
     // makes the sink mix in smaller pieces than the game's sound asks for,
     // which would change what is measured.
     const pa_buffer_attr attr{uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1),
                               uint32_t(Rate / 20 * sizeof(int16_t))};
     int error = 0;
-    pa_simple* monitor = pa_simple_new(nullptr, "sound delay bench", PA_STREAM_RECORD,
-                                       "silent.monitor", "monitor", &spec, nullptr, &attr, &error);
+    pa_simple* monitor =
+        pa_simple_new(nullptr, "sound delay bench", PA_STREAM_RECORD, "silent.monitor", "monitor",
+                      &format, nullptr, &attr, &error);
     if (monitor == nullptr) {
         std::fprintf(stderr, "no sound server with a sink named silent: %d\n", error);
         return 1;
