@@ -41,8 +41,6 @@ struct FrameBytes {
 std::vector<uint32_t> shown(size_t(draw::ScreenWidth) * draw::ScreenHeight);
 FrameBytes bytes;
 
-constexpr platform::PictureArea WholePicture{0, 0, draw::ScreenWidth, draw::ScreenHeight};
-
 // Rows of the area compared with the ones shown; those that differ are put
 // on, and the band from the first to the last goes to the display.
 void stageArea(const uint32_t* picture, const platform::PictureArea& area, int64_t& compared,
@@ -69,14 +67,10 @@ namespace platform {
 
 void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
     int64_t drawn = 0, compared = 0, presented = 0;
-    if (changes.whole) {
-        drawn = PictureBytes;
-        stageArea(picture, WholePicture, compared, presented);
-    }
-    for (int32_t n = 0; n < changes.count; n++) {
-        drawn += int64_t(changes.areas[n].width) * changes.areas[n].height * 4;
-        stageArea(picture, changes.areas[n], compared, presented);
-    }
+    forEachChangedArea(changes, [&](const PictureArea& area) {
+        drawn += int64_t(area.width) * area.height * 4;
+        stageArea(picture, area, compared, presented);
+    });
     bytes.drawn.push_back(drawn);
     bytes.compared.push_back(compared);
     bytes.presented.push_back(presented);

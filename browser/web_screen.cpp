@@ -83,13 +83,7 @@ void openScreen() {
 // the rectangle that really differs is handed to the canvas, which in some
 // browsers costs most of a refresh when it is the whole picture.
 void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
-    if (changes.whole) {
-        stageArea(picture, {0, 0, PictureWidth, PictureHeight});
-        return;
-    }
-    for (int32_t n = 0; n < changes.count; ++n) {
-        stageArea(picture, changes.areas[n]);
-    }
+    forEachChangedArea(changes, [picture](const PictureArea& area) { stageArea(picture, area); });
 }
 
 void flipScreen() {

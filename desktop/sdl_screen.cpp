@@ -34,8 +34,6 @@ using platform::PictureChanges;
 using platform::PictureHeight;
 using platform::PictureWidth;
 
-constexpr PictureArea WholePicture{0, 0, PictureWidth, PictureHeight};
-
 // The window the screen was opened in: a window opened since has no screen
 // until it opens its own.
 SDL_Window* screenOpenedOn = nullptr;
@@ -253,15 +251,13 @@ void putChanges(SDL_Surface* surface, const PictureChanges& changes) {
     const bool stretching = !oneToOne(shown.area);
     std::fill(std::begin(rowChanged), std::end(rowChanged), false);
     SDL_LockSurface(surface);
-    const int32_t count = changes.whole ? 1 : changes.count;
-    for (int32_t n = 0; n < count; n++) {
-        const PictureArea& area = changes.whole ? WholePicture : changes.areas[n];
+    platform::forEachChangedArea(changes, [&](const PictureArea& area) {
         const desktop::DesktopRows rows = putArea(surface, area);
         if (!stretching && rows.count > 0) {
             changedBands.push_back(
                 {shown.area.x + area.x, shown.area.y + rows.first, area.width, rows.count});
         }
-    }
+    });
     if (stretching) {
         putStretchedRows(surface);
     }

@@ -47,4 +47,18 @@ struct PictureChanges {
     bool operator==(const PictureChanges&) const = default;
 };
 
+constexpr PictureArea WholePicture{0, 0, PictureWidth, PictureHeight};
+
+// Calls take(area) for every area where the picture may differ: the whole
+// picture as one area, or each area the changes name.
+template <typename Take> void forEachChangedArea(const PictureChanges& changes, Take take) {
+    if (changes.whole) {
+        take(WholePicture);
+        return;
+    }
+    for (int32_t n = 0; n < changes.count; n++) {
+        take(changes.areas[n]);
+    }
+}
+
 } // namespace platform

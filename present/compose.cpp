@@ -22,7 +22,6 @@ constexpr uint32_t GrassColour = draw::rgb(30, 120, 10);
 constexpr float SkySpeed = 0.15f;
 constexpr float SkyBandWidth = 384.0f;
 constexpr int32_t SkyY = 69;
-constexpr PictureArea WholePicture{0, 0, platform::PictureWidth, platform::PictureHeight};
 
 // The four slots of a block, top-left, top-right, bottom-right, bottom-left,
 // from its top-left corner: the falling block's and the preview's alike.
@@ -206,7 +205,7 @@ void composeFrame() {
         findChanges(composition.shown, scene, changes);
     }
     if (changes.whole) {
-        drawArea(scene, WholePicture);
+        drawArea(scene, platform::WholePicture);
     }
     for (int32_t n = 0; n < changes.count; n++) {
         drawArea(scene, changes.areas[n]);
