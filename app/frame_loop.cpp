@@ -10,6 +10,7 @@
 #include "game/turn.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 #include "present/compose.h"
 #include "present/sound_cues.h"
@@ -37,8 +38,9 @@ void presentFrame() {
 }
 
 // lastFrameMark is left alone, so the first frame afterwards waits only for
-// its one obligatory sleep, as after any stall.
+// its one obligatory sleep, as after any stall. The sound plays on.
 static void holdFrame() {
+    platform::feedSound();
     platform::sleepMilliseconds(HeldFramePeriod);
     platform::flipScreen();
 }

@@ -3,6 +3,7 @@
 #include "app/shell_state.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
+#include "platform/sound.h"
 #include "present/compose.h"
 
 namespace app {
@@ -23,9 +24,11 @@ static uint32_t restOfBudget(uint32_t now, uint32_t budget) {
 // ends early is followed by another for the rest. The finished picture is
 // handed over before the wait, so that whatever the platform does to ready
 // it (scaling it to the desktop) is done while the frame waits, not added
-// to its period.
+// to its period. So is the sound of the frames ahead, the frame's own cue
+// at its head.
 void waitFrame(int32_t framesPerSecond) {
     present::stageFrame();
+    platform::feedSound();
     const uint32_t budget = static_cast<uint32_t>(1000 / framesPerSecond);
     uint32_t now = platform::clockMilliseconds();
     do {

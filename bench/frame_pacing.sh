@@ -54,19 +54,13 @@ if [ "${1:-}" != --on-screen ]; then
         "$root/scripts/with-xvfb.sh" --screen 1920x1080x24 "$0" --on-screen "$game" "$work" "$title" \
             "$dpi" || status=$?
     done
-    # Players' desktops run a sound server, which wakes the game's sound
-    # thread for every piece of sound it asks for: the same once more with a
-    # private PulseAudio server playing into a null sink.
+    # Players' desktops run a sound server, which the game's sound is handed
+    # to: the same once more with a private PulseAudio server playing into a
+    # null sink.
     if command -v pulseaudio >/dev/null 2>&1; then
         echo "== screen 1280x1024, with a sound server (a private PulseAudio, null sink)"
-        export XDG_RUNTIME_DIR="$work/pulse"
-        mkdir -p "$XDG_RUNTIME_DIR"
-        trap 'pulseaudio --kill 2>/dev/null || true; rm -rf "$work"' EXIT
-        pulseaudio -n --daemonize=yes --exit-idle-time=-1 -L "module-null-sink sink_name=silent" \
-            -L module-native-protocol-unix 2>/dev/null
-        "$root/scripts/with-xvfb.sh" --screen 1280x1024x24 "$0" --on-screen "$game" "$work" "$title" ||
-            status=$?
-        pulseaudio --kill 2>/dev/null || true
+        "$root/scripts/with-sound-server.sh" "$root/scripts/with-xvfb.sh" --screen 1280x1024x24 \
+            "$0" --on-screen "$game" "$work" "$title" || status=$?
     else
         echo "== no sound server measured: pulseaudio is not installed"
     fi

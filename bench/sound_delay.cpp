@@ -1,9 +1,10 @@
 // The game's sound as a player hears it through a PulseAudio server: how
 // long from the game asking for a sound to the sound reaching the server's
-// sink, whether a long sound comes through whole, without a gap, and how
-// often the sound's threads wake. It plays through the game's own sound
-// module and listens at the monitor of the server's sink, so it is run by
-// bench/sound_delay.sh on a private server whose null sink is "silent".
+// sink, whether a long sound comes through whole, without a gap, also when
+// the frames stop for a while, and how often the sound's threads wake. It
+// plays through the game's own sound module, from a loop of 17 ms frames as
+// the game's, and listens at the monitor of the server's sink, so it is run
+// by bench/sound_delay.sh on a private server whose null sink is "silent".
 //
 // The delay is measured up to the moment the monitor hands the sound on,
 // so it includes the monitor's own few milliseconds: figures compare one
@@ -29,31 +30,19 @@
 
 #include "desktop/sound_device.h"
 #include "platform/sound.h"
+#include "tests/support/square_tone.h"
 
 namespace {
 
+using square_tone::loadTone;
+using square_tone::tone;
 using Clock = std::chrono::steady_clock;
 
-constexpr int32_t Rate = 22050;
+constexpr int32_t Rate = square_tone::Rate;
 constexpr int32_t ShortTone = 1;
 constexpr int32_t LongTone = 2;
 constexpr int32_t Trials = 60;
 constexpr int32_t LongToneSeconds = 3;
-
-// A square wave that never touches zero: the first sample that is not
-// silence is the sound's first, and a zero inside it is a gap.
-std::vector<int16_t> tone(int32_t samples) {
-    std::vector<int16_t> wave(static_cast<size_t>(samples));
-    for (int32_t n = 0; n < samples; n++) {
-        wave[size_t(n)] = (n / 25) % 2 == 0 ? 6000 : -6000;
-    }
-    return wave;
-}
-
-void loadTone(int32_t number, const std::vector<int16_t>& wave) {
-    platform::loadSound(number, {Rate, 1, 16, reinterpret_cast<const uint8_t*>(wave.data()),
-                                 wave.size() * sizeof(int16_t)});
-}
 
 // What the monitor has handed on: every sample since the start, and for
 // each Chunk of them the moment its last sample was mixed by the sink,
@@ -83,6 +72,33 @@ void listen(pa_simple* monitor) {
         std::lock_guard<std::mutex> guard(heard.lock);
         heard.samples.insert(heard.samples.end(), chunk, chunk + Chunk);
         heard.mixed.push_back(last);
+    }
+}
+
+// The game's frames: a sound asked for is played in the next frame, whose
+// end hands the sound on, as the game's frame loop does. `stalled` holds
+// the frames back, as a busy game thread would be.
+constexpr auto FramePeriod = std::chrono::milliseconds(17);
+std::atomic<int32_t> wanted{-1};
+std::atomic<bool> stalled{false};
+std::atomic<bool> running{true};
+std::mutex askedLock;
+Clock::time_point askedAt;
+
+void runFrames() {
+    Clock::time_point next = Clock::now();
+    while (running) {
+        const int32_t number = wanted.exchange(-1);
+        if (number >= 0) {
+            std::lock_guard<std::mutex> guard(askedLock);
+            askedAt = Clock::now();
+            platform::playSound(number);
+        }
+        if (!stalled) {
+            platform::feedSound();
+        }
+        next += FramePeriod;
+        std::this_thread::sleep_until(next);
     }
 }
 
@@ -127,8 +143,9 @@ template <typename Condition> bool within(double seconds, Condition condition) {
     return true;
 }
 
-// The voluntary context switches of the sound module's threads, which SDL
-// names: its sound thread and the sound server's device watcher.
+// The voluntary context switches of the sound module's own threads: SDL's
+// sound thread and its sound server's device watcher, or the game's own
+// stand-in for late frames. The frames' thread stands for the game's.
 int64_t soundWakeups() {
     int64_t total = 0;
     DIR* tasks = opendir("/proc/self/task");
@@ -136,7 +153,8 @@ int64_t soundWakeups() {
         const std::string task = "/proc/self/task/" + std::string(entry->d_name);
         std::string name;
         std::getline(std::ifstream(task + "/comm"), name);
-        if (name.rfind("SDL", 0) != 0 && name.rfind("Pulse", 0) != 0) {
+        if (name.rfind("SDL", 0) != 0 && name.rfind("Pulse", 0) != 0 &&
+            name.rfind("Glintfall", 0) != 0) {
             continue;
         }
         std::ifstream status(task + "/status");
@@ -165,16 +183,22 @@ void awaitQuiet() {
     }
 }
 
-// Plays the sound and gives the first of its samples that the sink got.
+// Has the next frame play the sound, and gives the first of its samples
+// that the sink got.
 size_t play(int32_t number) {
     const size_t from = heardSoFar();
-    platform::playSound(number);
+    wanted = number;
     size_t at = 0;
     if (!within(5, [&] { return firstSound(from, at); })) {
         std::printf("a sound never reached the sink\n");
         std::exit(1);
     }
     return at;
+}
+
+Clock::time_point lastAsked() {
+    std::lock_guard<std::mutex> guard(askedLock);
+    return askedAt;
 }
 
 // The sample format pa_simple_new takes, named by its place among the
@@ -215,9 +239,9 @@ void measureDelay() {
         // sounds fall at every point of the sound buffers' cycle.
         awaitQuiet();
         std::this_thread::sleep_for(std::chrono::microseconds(phase() % 50000));
-        const Clock::time_point asked = Clock::now();
         const size_t at = play(ShortTone);
-        delays.push_back(std::chrono::duration<double, std::milli>(mixedAt(at) - asked).count());
+        delays.push_back(
+            std::chrono::duration<double, std::milli>(mixedAt(at) - lastAsked()).count());
     }
     const double sink = sinkLatencyMs();
     std::printf("delay from asking to the sink's mixing, %d sounds: median %.1f ms, 90th "
@@ -231,10 +255,17 @@ void measureDelay() {
 }
 
 // A long sound must arrive whole: as many samples from its first to its
-// last as it has, none of them silence.
-void measureGaps() {
+// last as it has, none of them silence. With `stall`, the frames stop for
+// 300 ms in its middle.
+void measureGaps(bool stall) {
     awaitQuiet();
     const size_t first = play(LongTone);
+    if (stall) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        stalled = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stalled = false;
+    }
     const auto over = [&] { return heardSoFar() > first + Rate * LongToneSeconds + Rate / 2; };
     if (!within(LongToneSeconds + 5, over)) {
         std::printf("the long sound never ended\n");
@@ -253,9 +284,10 @@ void measureGaps() {
             run++;
         }
     }
-    std::printf("a %d s sound: %zu samples from its first to its last (%d played), %zu gaps: %s\n",
-                LongToneSeconds, last - first + 1, Rate * LongToneSeconds, gaps,
-                gaps == 0 ? "whole" : "GAPS");
+    std::printf("a %d s sound%s: %zu samples from its first to its last (%d played), %zu gaps: "
+                "%s\n",
+                LongToneSeconds, stall ? ", the frames stopped for 300 ms in it" : "",
+                last - first + 1, Rate * LongToneSeconds, gaps, gaps == 0 ? "whole" : "GAPS");
 }
 
 // Wake-ups a second of the sound's threads, with the device open and no
@@ -266,7 +298,7 @@ void measureWakeups() {
         const Clock::time_point start = Clock::now();
         for (int32_t n = 0; n < 20; n++) {
             if (playing) {
-                platform::playSound(ShortTone);
+                wanted = ShortTone;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
@@ -298,11 +330,15 @@ int main() {
     platform::initSound();
     loadTone(ShortTone, tone(Rate / 25));
     loadTone(LongTone, tone(Rate * LongToneSeconds));
+    std::thread frames(runFrames);
     // The first sound opens the server's stream, once in a run.
     play(ShortTone);
     measureDelay();
-    measureGaps();
+    measureGaps(false);
+    measureGaps(true);
     measureWakeups();
+    running = false;
+    frames.join();
     desktop::releaseSound();
     listening = false;
     listener.join();

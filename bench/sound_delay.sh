@@ -6,16 +6,11 @@
 #
 #   bench/sound_delay.sh [BUILD_FOLDER]      (default: build)
 #
-# The machine should be otherwise idle; its load is printed.
+# With SDL_AUDIODRIVER=pulseaudio set, the same through SDL_mixer on SDL's
+# own PulseAudio driver, the game's other sound output. The machine should
+# be otherwise idle; its load is printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
-export PULSE_SERVER=unix:$work/native
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-trap 'pulseaudio --kill 2>/dev/null || true; rm -rf "$work"' EXIT
-pulseaudio -n --daemonize=yes --exit-idle-time=-1 -L "module-null-sink sink_name=silent" \
-    -L "module-native-protocol-unix auth-anonymous=1 socket=$work/native" 2>/dev/null
 echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"
-"$build/bench/sound_delay_bench"
+"$root/scripts/with-sound-server.sh" "$build/bench/sound_delay_bench"

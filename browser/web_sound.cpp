@@ -25,6 +25,9 @@ void playSound(int32_t number) {
     glintfall_playSound(number);
 }
 
+// The browser's own sound thread takes the sound from the mixer.
+void feedSound() {}
+
 void releaseSound() {
     glintfall_releaseSound();
 }

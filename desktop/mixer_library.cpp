@@ -5,6 +5,8 @@
 #include <system_error>
 #include <thread>
 
+#include "desktop/library_symbols.h"
+
 namespace desktop {
 
 namespace {
@@ -17,25 +19,20 @@ bool openingStarted = false;
 // Joined on first use, or by its own destructor when the program ends first.
 std::jthread opening;
 
-template <typename Function> bool find(void* library, const char* name, Function*& function) {
-    function = reinterpret_cast<Function*>(dlsym(library, name));
-    return function != nullptr;
-}
-
 // The library stays loaded for the rest of the run, like any linked one.
 void openMixer() {
     void* library = dlopen(MixerSoname, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         return;
     }
-    mixerComplete = find(library, "Mix_OpenAudio", mixer.openAudio) &&
-                    find(library, "Mix_CloseAudio", mixer.closeAudio) &&
-                    find(library, "Mix_AllocateChannels", mixer.allocateChannels) &&
-                    find(library, "Mix_LoadWAV_RW", mixer.loadWavRw) &&
-                    find(library, "Mix_FreeChunk", mixer.freeChunk) &&
-                    find(library, "Mix_PlayChannelTimed", mixer.playChannelTimed) &&
-                    find(library, "Mix_HaltChannel", mixer.haltChannel) &&
-                    find(library, "Mix_Playing", mixer.playing);
+    mixerComplete = findSymbol(library, "Mix_OpenAudio", mixer.openAudio) &&
+                    findSymbol(library, "Mix_CloseAudio", mixer.closeAudio) &&
+                    findSymbol(library, "Mix_AllocateChannels", mixer.allocateChannels) &&
+                    findSymbol(library, "Mix_LoadWAV_RW", mixer.loadWavRw) &&
+                    findSymbol(library, "Mix_FreeChunk", mixer.freeChunk) &&
+                    findSymbol(library, "Mix_PlayChannelTimed", mixer.playChannelTimed) &&
+                    findSymbol(library, "Mix_HaltChannel", mixer.haltChannel) &&
+                    findSymbol(library, "Mix_Playing", mixer.playing);
 }
 
 } // namespace

@@ -21,5 +21,9 @@ void initSound();
 // Replaces sound `number`; played at the samples' own rate.
 void loadSound(int32_t number, const SoundSamples& samples);
 void playSound(int32_t number);
+// Once a frame, after the frame's sounds were asked for: a backend that
+// mixes the sounds itself hands the sound of the frames ahead to its device
+// here; one whose device has a thread of its own does nothing.
+void feedSound();
 
 } // namespace platform

@@ -65,6 +65,25 @@ TEST_F(FrameLoop, TheDesktopHostStagesBeforeTheWaitAndMarksAfterTheFlip) {
     EXPECT_EQ(app::lastFrameMark, fake::platform.flipTimes.back());
 }
 
+// The sound of the frames ahead, the frame's own cue at its head, is handed
+// on once a frame, with the picture, held frames included.
+TEST_F(FrameLoop, TheDesktopHostFeedsTheSoundOnceAFrameBeforeTheWait) {
+    game::SoundCue = game::CueMatch;
+    frame();
+    ASSERT_EQ(fake::platform.soundsPlayed, (std::vector<int32_t>{20}));
+    const std::vector<std::string>& calls = fake::platform.calls;
+    const auto fed = std::find(calls.begin(), calls.end(), "feedSound");
+    ASSERT_NE(fed, calls.end());
+    EXPECT_LT(std::find(calls.begin(), calls.end(), "stageScreen"), fed);
+    EXPECT_LT(fed, std::find(calls.begin(), calls.end(), "flipScreen"));
+    EXPECT_EQ(fake::count("feedSound"), 1);
+    fake::platform.held = 1;
+    for (int32_t i = 0; i < 3; ++i) {
+        frame();
+    }
+    EXPECT_EQ(fake::count("feedSound"), 4);
+}
+
 TEST_F(FrameLoop, TheFirstFrameAfterStartUpSleepsOnlyOnce) {
     fake::platform.now = 7000000;
     frame();

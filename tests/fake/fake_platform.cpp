@@ -262,4 +262,8 @@ void playSound(int32_t number) {
     fake::platform.soundsPlayed.push_back(number);
 }
 
+void feedSound() {
+    record("feedSound");
+}
+
 } // namespace platform

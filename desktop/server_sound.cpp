@@ -1,0 +1,211 @@
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <pthread.h>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "desktop/pulse_library.h"
+#include "desktop/sound_outputs.h"
+#include "desktop/voices.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The server holds 1024 samples (46 ms) for the game and asks for more each
+// time a quarter of them has played. It asks early, for what has played, so
+// that a frame hands over at most a frame and a quarter's worth.
+constexpr uint32_t HeldBytes = 1024 * sizeof(int16_t);
+constexpr uint32_t AskedBytes = 256 * sizeof(int16_t);
+// Frames come every 17 ms. A frame this late, or a game thread held away
+// (a message box, a window being moved, a stall), has the stand-in thread
+// hand the sound over instead, as often as the server asks, until the
+// frames come back. Until then the stand-in sleeps through every frame.
+constexpr auto LateFrame = 22ms;
+constexpr auto StandInPeriod = 11ms;
+constexpr auto ConnectDeadline = 2s;
+constexpr int ConnectPollMicroseconds = 50000;
+
+const desktop::PulseLibrary* pulse = nullptr;
+pa_mainloop* loop = nullptr;
+pa_context* context = nullptr;
+pa_stream* stream = nullptr;
+// The loop, the stream and the voices, for whichever thread hands over.
+std::mutex handing;
+std::vector<int16_t> mix;
+int lateTimer = -1;
+std::atomic<bool> closing{false};
+std::thread standIn;
+
+// Runs the server's loop until `done` holds, or gives up at the deadline.
+template <typename Condition> bool runLoopUntil(Condition done) {
+    const Clock::time_point deadline = Clock::now() + ConnectDeadline;
+    while (!done()) {
+        if (Clock::now() > deadline || pulse->mainloopPrepare(loop, ConnectPollMicroseconds) < 0 ||
+            pulse->mainloopPoll(loop) < 0 || pulse->mainloopDispatch(loop) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool connectContext() {
+    loop = pulse->mainloopNew();
+    context = pulse->contextNew(pulse->mainloopApi(loop), "Glintfall");
+    // A game starts no sound server of its own.
+    if (context == nullptr ||
+        pulse->contextConnect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        return false;
+    }
+    pa_context_state_t state = PA_CONTEXT_UNCONNECTED;
+    return runLoopUntil([&] {
+               state = pulse->contextState(context);
+               return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+           }) &&
+           state == PA_CONTEXT_READY;
+}
+
+bool connectStream() {
+    const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<uint32_t>(desktop::VoiceRate), 1};
+    stream = pulse->streamNew(context, "Glintfall", &format, nullptr);
+    const pa_buffer_attr buffering{UINT32_MAX, HeldBytes, UINT32_MAX, AskedBytes, UINT32_MAX};
+    if (stream == nullptr ||
+        pulse->streamConnectPlayback(stream, nullptr, &buffering, PA_STREAM_EARLY_REQUESTS, nullptr,
+                                     nullptr) < 0) {
+        return false;
+    }
+    pa_stream_state_t state = PA_STREAM_UNCONNECTED;
+    return runLoopUntil([&] {
+               state = pulse->streamState(stream);
+               return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+           }) &&
+           state == PA_STREAM_READY;
+}
+
+void disconnect() {
+    if (stream != nullptr) {
+        pulse->streamDisconnect(stream);
+        pulse->streamUnref(stream);
+    }
+    if (context != nullptr) {
+        pulse->contextDisconnect(context);
+        pulse->contextUnref(context);
+    }
+    if (loop != nullptr) {
+        pulse->mainloopFree(loop);
+    }
+    stream = nullptr;
+    context = nullptr;
+    loop = nullptr;
+}
+
+// Takes in what the server asked for since, and hands it the next samples
+// of the mix, without waiting for anything.
+void handOver() {
+    for (int pass = 0; pass < 8 && pulse->mainloopIterate(loop, 0, nullptr) > 0; ++pass) {
+    }
+    if (pulse->streamState(stream) != PA_STREAM_READY) {
+        return;
+    }
+    mix.resize(pulse->streamWritableSize(stream) / sizeof(int16_t));
+    if (mix.empty()) {
+        return;
+    }
+    desktop::mixVoices(mix.data(), mix.size());
+    pulse->streamWrite(stream, mix.data(), mix.size() * sizeof(int16_t), nullptr, 0,
+                       PA_SEEK_RELATIVE);
+    pulse->mainloopIterate(loop, 0, nullptr);
+}
+
+// Re-arming the timer from the game's thread does not wake the stand-in.
+void armLateTimer(std::chrono::nanoseconds after) {
+    itimerspec due{};
+    due.it_value.tv_sec = static_cast<time_t>(after.count() / 1000000000);
+    due.it_value.tv_nsec = static_cast<long>(after.count() % 1000000000);
+    timerfd_settime(lateTimer, 0, &due, nullptr);
+}
+
+void standInForLateFrames() {
+    uint64_t expirations = 0;
+    while (read(lateTimer, &expirations, sizeof expirations) > 0 && !closing) {
+        {
+            std::lock_guard<std::mutex> guard(handing);
+            handOver();
+        }
+        armLateTimer(StandInPeriod);
+    }
+}
+
+} // namespace
+
+namespace desktop {
+
+const bool serverSoundBuilt = true;
+
+bool openServerSound() {
+    pulse = openedPulse();
+    if (pulse == nullptr) {
+        return false;
+    }
+    if (!connectContext() || !connectStream()) {
+        disconnect();
+        return false;
+    }
+    lateTimer = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
+    if (lateTimer < 0) {
+        disconnect();
+        return false;
+    }
+    closing = false;
+    try {
+        standIn = std::thread(standInForLateFrames);
+    } catch (const std::system_error&) {
+        close(lateTimer);
+        disconnect();
+        return false;
+    }
+    pthread_setname_np(standIn.native_handle(), "GlintfallSound");
+    return true;
+}
+
+void loadServerSound(int32_t number, const platform::SoundSamples* samples) {
+    std::lock_guard<std::mutex> guard(handing);
+    loadVoice(number, samples);
+}
+
+void playServerSound(int32_t number) {
+    std::lock_guard<std::mutex> guard(handing);
+    startVoice(number);
+}
+
+void feedServerSound() {
+    {
+        std::lock_guard<std::mutex> guard(handing);
+        handOver();
+    }
+    armLateTimer(LateFrame);
+}
+
+int32_t serverVoicesPlaying() {
+    std::lock_guard<std::mutex> guard(handing);
+    return voicesPlaying();
+}
+
+void closeServerSound() {
+    closing = true;
+    armLateTimer(1ns);
+    standIn.join();
+    close(lateTimer);
+    lateTimer = -1;
+    std::lock_guard<std::mutex> guard(handing);
+    clearVoices();
+    disconnect();
+}
+
+} // namespace desktop
