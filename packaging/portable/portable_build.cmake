@@ -10,7 +10,9 @@ include(packaging/static_libraries.cmake)
 
 # What players get: without the tests' own switches. The mixer is linked
 # in, not opened at run time, and the backend reaches the X server only
-# through SDL, so that a desktop with Wayland alone runs the game too.
+# through SDL, so that a desktop with Wayland alone runs the game too. The
+# sound goes to a PulseAudio or PipeWire server through libpulse, opened at
+# run time where it is, as in the Debian package.
 set(GLINTFALL_TESTS OFF)
 set(GLINTFALL_MIXER_THREAD OFF)
 set(GLINTFALL_X_RENDER_PROBE OFF)
