@@ -57,6 +57,9 @@ template <typename Condition> bool runLoopUntil(Condition done) {
 
 bool connectContext() {
     loop = pulse->mainloopNew();
+    if (loop == nullptr) {
+        return false;
+    }
     context = pulse->contextNew(pulse->mainloopApi(loop), "Glintfall");
     // A game starts no sound server of its own.
     if (context == nullptr ||

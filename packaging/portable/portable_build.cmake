@@ -7,6 +7,7 @@
 
 include(tools/host_embed_tool.cmake)
 include(packaging/static_libraries.cmake)
+include(packaging/release_time.cmake)
 
 # What players get: without the tests' own switches. The mixer is linked
 # in, not opened at run time, and the backend reaches the X server only
@@ -44,7 +45,7 @@ add_custom_command(
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/pack.sh ${archive} ${folder} ${folder_name}
     DEPENDS glintfall ${folder}/README ${folder}/LICENSE ${folder}/DejaVu-LICENSE.txt
             ${folder}/${id}.desktop
-            ${folder}/${id}.png ${CMAKE_SOURCE_DIR}/scripts/pack.sh
+            ${folder}/${id}.png ${CMAKE_SOURCE_DIR}/scripts/pack.sh ${release_time_file}
     COMMENT "Packing ${folder_name}.tar.gz"
     VERBATIM)
 add_custom_target(portable_archive ALL DEPENDS ${archive})

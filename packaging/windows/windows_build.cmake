@@ -6,6 +6,7 @@
 include(tools/host_embed_tool.cmake)
 
 include(packaging/static_libraries.cmake)
+include(packaging/release_time.cmake)
 
 # What players get: without the tests' own switches.
 set(GLINTFALL_TESTS OFF)
@@ -65,7 +66,7 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:glintfall> ${zip_folder}/glintfall.exe
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/pack.sh ${CMAKE_BINARY_DIR}/${zip_name} ${zip_folder} .
     DEPENDS glintfall ${zip_folder}/README.txt ${zip_folder}/LICENSE
-            ${zip_folder}/DejaVu-LICENSE.txt ${CMAKE_SOURCE_DIR}/scripts/pack.sh
+            ${zip_folder}/DejaVu-LICENSE.txt ${CMAKE_SOURCE_DIR}/scripts/pack.sh ${release_time_file}
     COMMENT "Packing ${zip_name}"
     VERBATIM)
 add_custom_target(windows_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/${zip_name})
