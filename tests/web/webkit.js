@@ -45,6 +45,8 @@ function freePort() {
   });
 }
 
+const RequestPatience = 120000;
+
 function request(port, method, path, body) {
   const data = body === undefined ? null : Buffer.from(JSON.stringify(body));
   return new Promise((resolve, reject) => {
@@ -66,6 +68,10 @@ function request(port, method, path, body) {
       });
     });
     req.on('error', reject);
+    // A browser held by a dialog of its own never answers: the test fails
+    // naming the command, long before ctest's timeout would stop it.
+    req.setTimeout(RequestPatience, () =>
+      req.destroy(new Error(`${method} ${path}: no answer in ${RequestPatience / 1000} s`)));
     if (data) req.write(data);
     req.end();
   });
