@@ -193,16 +193,20 @@ test('the browser does not act on the game\'s keys, and keeps its own shortcuts'
       });
     });
     const gameKeys = ['ArrowDown', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'Space', 'Enter', 'KeyX',
-                      'KeyY', 'KeyZ', 'KeyS', 'KeyP', 'KeyM', 'AltLeft', 'KeyF', 'KeyB', 'KeyQ'];
+                      'KeyY', 'KeyZ', 'KeyS', 'KeyP', 'KeyM', 'KeyF', 'KeyB', 'KeyQ'];
     for (const key of gameKeys) await game.page.keyboard.press(key);
+    // Left Alt comes a few frames after the letters: a press counts in the
+    // frame it falls in, and Alt with Q in one frame asks to quit, a question
+    // that holds WebKit's WebDriver until it is answered.
+    const afterLetters = await probe(game);
+    await waitFor(game, 'frames after the letters', (p) => p.framesShown > afterLetters.framesShown + 2);
+    await game.page.keyboard.press('AltLeft');
     await game.page.keyboard.press('KeyA');
-    // Ctrl with X (cut) is harmless in every browser; Ctrl with S opens
-    // WebKit's save dialog, which holds the WebDriver's key press for good.
     await game.page.keyboard.down('ControlLeft');
-    await game.page.keyboard.press('KeyX');
+    await game.page.keyboard.press('KeyS');
     await game.page.keyboard.up('ControlLeft');
     const left = await game.page.evaluate(() => window.keysLeftToTheBrowser);
-    assert.deepStrictEqual(left, ['KeyA', 'ControlLeft+ctrl', 'KeyX+ctrl']);
+    assert.deepStrictEqual(left, ['KeyA', 'ControlLeft+ctrl', 'KeyS+ctrl']);
   } finally {
     await game.close();
   }
