@@ -83,6 +83,7 @@ class DriverError extends Error {
   constructor(what, value) {
     super(`${what}: ${value.error}: ${value.message}`);
     this.kind = value.error;
+    this.detail = value.message;
   }
 }
 
@@ -230,7 +231,16 @@ async function launch({ viewport, env, onDialog, onLog }) {
     let result = null;
     for (let attempt = 0; !result; attempt++) {
       if (attempt === 5) throw new Error('evaluate: the page gave no value');
-      result = await command('POST', '/execute/async', { script: EvaluateScript, args: [source, args] });
+      try {
+        result = await command('POST', '/execute/async', { script: EvaluateScript, args: [source, args] });
+      } catch (error) {
+        // Now and then WebKit's driver fails a script with an "unknown error"
+        // that says nothing more, seen once in a whole run of the suite under
+        // load; the tests' scripts are polls and setups that may run again.
+        if (!(error instanceof DriverError && error.kind === 'unknown error' && !error.detail)) throw error;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        continue;
+      }
       if (!result) await answerDialog();
     }
     for (const entry of result.log || []) onLog(entry);
