@@ -5,9 +5,8 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
-#include <cmath>
 
-#include "assets/embedded.h"
+#include "desktop/imgui_lettering.h"
 #include "desktop/menu_bar.h"
 
 namespace {
@@ -29,48 +28,7 @@ int32_t liveFrames = 0;
 constexpr int32_t SettleFrames = 3;
 bool dropDownsToClose = false;
 platform::PictureScale barScale = platform::OwnSize;
-
-// ImGui's built-in bitmap font was drawn for 13 pixels: the bar at the
-// picture's own size uses it as it is. At a larger scale the lettering is
-// the outline font built in at 13 pixels times the scale, rounded to whole
-// pixels as the frame's padding is, so that the bar's height is whole too.
-constexpr float BitmapFontPixels = 13.0f;
-
-float timesScale(float length, platform::PictureScale scale) {
-    return std::round(length * float(scale.quarters) / float(platform::OwnSize.quarters));
-}
-
-ImVec2 framePaddingAt(platform::PictureScale scale) {
-    const ImVec2 own = ImGuiStyle().FramePadding;
-    return {timesScale(own.x, scale), timesScale(own.y, scale)};
-}
-
-// ImGui keeps the font's data where it is: the program's own bytes, never
-// written.
-void loadFont() {
-    ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
-    fonts.Clear();
-    ImFontConfig font;
-    if (barScale == platform::OwnSize) {
-        font.SizePixels = BitmapFontPixels;
-        fonts.AddFontDefault(&font);
-        return;
-    }
-    font.FontDataOwnedByAtlas = false;
-    fonts.AddFontFromMemoryTTF(const_cast<uint8_t*>(assets::menuFontTtf.data),
-                               int(assets::menuFontTtf.size),
-                               timesScale(BitmapFontPixels, barScale), &font);
-}
-
-// Every size of ImGui's style grows with the scale.
-void styleBar() {
-    ImGuiStyle& style = ImGui::GetStyle();
-    style = ImGuiStyle();
-    if (barScale != platform::OwnSize) {
-        style.ScaleAllSizes(float(barScale.quarters) / float(platform::OwnSize.quarters));
-        style.FramePadding = framePaddingAt(barScale);
-    }
-}
+SDL_Window* barWindow = nullptr;
 
 void releaseCanvas() {
     if (painter != nullptr) {
@@ -107,6 +65,7 @@ bool canvasFits(const SDL_Surface* target) {
 ImDrawData* layOutFrame() {
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    desktop::layOutInPixels(barWindow);
     ImGui::NewFrame();
     if (dropDownsToClose) {
         ImGui::ClosePopupsExceptModals();
@@ -145,12 +104,12 @@ bool openMenuBar(SDL_Window* window) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-    loadFont();
-    styleBar();
+    letterImGui(barScale);
     if (!ImGui_ImplSDL2_InitForSDLRenderer(window)) {
         ImGui::DestroyContext();
         return false;
     }
+    barWindow = window;
     shown = true;
     stirred = true;
     return true;
@@ -164,6 +123,7 @@ void closeMenuBar() {
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
     shown = false;
+    barWindow = nullptr;
     liveFrames = 0;
     dropDownsToClose = false;
 }
@@ -181,14 +141,13 @@ void scaleMenuBar(platform::PictureScale scale) {
     barScale = scale;
     if (shown) {
         releaseCanvas();
-        loadFont();
-        styleBar();
+        letterImGui(barScale);
         stirred = true;
     }
 }
 
 int32_t menuBarHeightAtScale(platform::PictureScale scale) {
-    return int32_t(timesScale(BitmapFontPixels, scale) + 2 * framePaddingAt(scale).y);
+    return framedLineHeight(scale);
 }
 
 int32_t shownMenuBarHeight() {

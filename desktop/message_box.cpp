@@ -4,6 +4,7 @@
 
 #include "desktop/screen_part.h"
 #include "desktop/window_part.h"
+#include "desktop/window_question.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -19,10 +20,11 @@ static const SDL_MessageBoxButtonData yesNoButtons[] = {
     {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, int(Answer::No), "No"},
 };
 
-// Modal over window 1 when it exists, standing alone before it does. A box
-// closed by its frame, or one that cannot be shown at all (no display, and
-// then the text goes to standard error), answers as Escape would, so that
-// nothing is confirmed unseen.
+// Modal over window 1 when it exists, standing alone before it does. Where
+// the platform's box cannot be shown, the game asks in its own window; a
+// question before there is one (the errors at start-up) goes to standard
+// error. A box closed by its frame, or one that could not be shown at all,
+// answers as Escape would, so that nothing is confirmed unseen.
 Answer showMessage(const char* title, const char* text, Buttons buttons) {
     const bool yesNo = buttons == Buttons::YesNo;
     SDL_MessageBoxData box{};
@@ -33,7 +35,11 @@ Answer showMessage(const char* title, const char* text, Buttons buttons) {
     box.numbuttons = yesNo ? 2 : 1;
     box.buttons = yesNo ? yesNoButtons : okButtons;
     int answer = -1;
+    Answer given = Answer::Ok;
     if (SDL_ShowMessageBox(&box, &answer) != 0) {
+        if (desktop::askInWindow(title, text, buttons, given)) {
+            return given;
+        }
         std::fprintf(stderr, "%s: %s\n", title, text);
     }
     // The box stood over the window, and the focus comes back from it.

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "desktop/desktop_part.h"
 #include "desktop/display_scale.h"
 
@@ -14,12 +17,36 @@ int32_t height = 0;
 SDL_Rect usable{};
 float scale = 1.0f;
 
+bool onWayland() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "wayland") == 0;
+}
+
+// On Wayland SDL counts a display in the compositor's logical units, and
+// lists the output's real size as its largest mode: the ratio of the two is
+// the output's scale. Elsewhere SDL counts real pixels, and the largest
+// mode may be one the display is not in.
+float pixelsPerUnit(int32_t display) {
+    SDL_DisplayMode desktop{}, largest{};
+    if (!onWayland() || SDL_GetDesktopDisplayMode(display, &desktop) != 0 ||
+        SDL_GetDisplayMode(display, 0, &largest) != 0 || desktop.w <= 0) {
+        return 1.0f;
+    }
+    return std::max(1.0f, float(largest.w) / float(desktop.w));
+}
+
+int32_t inPixels(int units, float perUnit) {
+    return int32_t(float(units) * perUnit + 0.5f);
+}
+
 void examineDisplay(int32_t display) {
+    const float perUnit = pixelsPerUnit(display);
     SDL_Rect bounds{};
     if (SDL_GetDisplayUsableBounds(display, &bounds) == 0) {
-        usable = bounds;
+        usable = {inPixels(bounds.x, perUnit), inPixels(bounds.y, perUnit),
+                  inPixels(bounds.w, perUnit), inPixels(bounds.h, perUnit)};
     }
-    scale = desktop::displayScaleOf(display);
+    scale = onWayland() ? perUnit : desktop::displayScaleOf(display);
 }
 
 } // namespace
@@ -33,9 +60,10 @@ void examineDesktops() {
         mode.w = 0;
         mode.h = 0;
     }
-    width = mode.w;
-    height = mode.h;
-    usable = {0, 0, mode.w, mode.h};
+    const float perUnit = pixelsPerUnit(0);
+    width = inPixels(mode.w, perUnit);
+    height = inPixels(mode.h, perUnit);
+    usable = {0, 0, width, height};
     examineDisplay(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "desktop/keyboard_part.h"
 #include "desktop/window_part.h"
 #if GLINTFALL_X_HELD_KEYS
 #include "desktop/held_keys.h"
@@ -134,11 +135,22 @@ std::array<bool, ScanCodes> snapshot{};
 // before it (a quick tap on a slow frame, or a press and release that
 // arrive together) would never be seen.
 std::array<bool, SDL_NUM_SCANCODES> pressedSinceReading{};
+// Keys that read up until they are seen up once: those of a box.
+std::array<bool, SDL_NUM_SCANCODES> upUntilLetGo{};
 
-// Sees each event as SDL queues it, before anyone takes it from the queue.
+// Sees each event as SDL queues it, before anyone takes it from the queue. A
+// key let go and pressed again between two readings is a new press, also
+// for a key of a box.
 int notePress(void*, SDL_Event* event) {
-    if (event->type == SDL_KEYDOWN && event->key.keysym.scancode < SDL_NUM_SCANCODES) {
-        pressedSinceReading[size_t(event->key.keysym.scancode)] = true;
+    const bool key = event->type == SDL_KEYDOWN || event->type == SDL_KEYUP;
+    if (!key || event->key.keysym.scancode >= SDL_NUM_SCANCODES) {
+        return 1;
+    }
+    const auto position = size_t(event->key.keysym.scancode);
+    if (event->type == SDL_KEYUP) {
+        upUntilLetGo[position] = false;
+    } else if (!upUntilLetGo[position]) {
+        pressedSinceReading[position] = true;
     }
     return 1;
 }
@@ -149,6 +161,7 @@ int notePress(void*, SDL_Event* event) {
 void initKeyboard(std::span<const ScanCode>) {
     snapshot.fill(false);
     pressedSinceReading.fill(false);
+    upUntilLetGo.fill(false);
     SDL_DelEventWatch(notePress, nullptr);
     SDL_AddEventWatch(notePress, nullptr);
 }
@@ -175,7 +188,11 @@ bool readKeyboard() {
         return false;
     }
     for (const KeyCode& key : KeyCodes) {
-        if ((key.position < count && state[key.position] != 0) || pressed[key.position]) {
+        const bool down = key.position < count && state[key.position] != 0;
+        if (upUntilLetGo[key.position] && !down) {
+            upUntilLetGo[key.position] = false;
+        }
+        if ((down || pressed[key.position]) && !upUntilLetGo[key.position]) {
             snapshot[size_t(key.code)] = true;
         }
     }
@@ -190,3 +207,18 @@ bool keyDown(ScanCode code) {
 }
 
 } // namespace platform
+
+namespace desktop {
+
+void keepKeysUpUntilLetGo() {
+    SDL_PumpEvents();
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    for (size_t position = 0; position < platform::upUntilLetGo.size(); position++) {
+        platform::upUntilLetGo[position] =
+            state != nullptr && int(position) < count && state[position] != 0;
+    }
+    platform::pressedSinceReading.fill(false);
+}
+
+} // namespace desktop

@@ -10,6 +10,7 @@
 #include "desktop/screen_part.h"
 #include "desktop/stretch.h"
 #include "desktop/window_part.h"
+#include "desktop/window_pixels.h"
 #include "platform/menu.h"
 #include "platform/picture.h"
 #include "platform/window.h"
@@ -290,9 +291,9 @@ void drawMenuBarOver(SDL_Surface* surface) {
 
 void showChanges(SDL_Window* window, const SDL_Surface* surface) {
     if (showsWhole(surface)) {
-        SDL_UpdateWindowSurface(window);
+        desktop::showWindowPixels(window, nullptr, 0);
     } else if (!changedBands.empty()) {
-        SDL_UpdateWindowSurfaceRects(window, changedBands.data(), int(changedBands.size()));
+        desktop::showWindowPixels(window, changedBands.data(), int(changedBands.size()));
     }
     changedBands.clear();
 }
@@ -314,7 +315,7 @@ void openScreen() {
     // The framebuffer is made now, while the window is hidden and before it
     // is moved or resized: one on a GL texture makes SDL create the window
     // anew, which would lose a place asked for just before.
-    SDL_GetWindowSurface(window);
+    desktop::windowPixels(window);
 }
 
 // The changes tell what differs from the picture staged before; where that
@@ -334,7 +335,7 @@ void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
             SDL_PIXELFORMAT_XRGB8888);
     }
     SDL_Window* window = screenWindow();
-    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    SDL_Surface* surface = desktop::windowPixels(window);
     if (surface == nullptr) {
         desktop::spoilScreen();
         return;
@@ -355,7 +356,7 @@ void flipScreen() {
         return;
     }
     const bool arriving = desktop::showWindowWhenReady();
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    SDL_Surface* surface = desktop::windowPixels(window);
     if (surface == nullptr) {
         return;
     }

@@ -3,13 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "desktop/menu_bar.h"
 #include "desktop/window_part.h"
+#include "desktop/window_pixels.h"
 #if GLINTFALL_X_WINDOW_FRAME
 #include "desktop/x_window_frame.h"
 #endif
+#include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/picture.h"
 
@@ -23,6 +27,7 @@ int32_t iconWidth = 0, iconHeight = 0;
 
 void closeWindow() {
     desktop::destroyMenu();
+    desktop::releaseWindowPixels();
     if (window != nullptr) {
         SDL_DestroyWindow(window);
         window = nullptr;
@@ -40,6 +45,31 @@ void applyIcon() {
         SDL_SetWindowIcon(window, icon);
         SDL_FreeSurface(icon);
     }
+}
+
+// A Wayland compositor counts windows in logical units, its outputs' real
+// pixels being the units times the output's scale, and it places windows
+// itself.
+bool onWayland() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "wayland") == 0;
+}
+
+// Real pixels per unit of SDL's window sizes: 1 but on Wayland.
+float pixelsPerUnit() {
+    int width = 0, pixelWidth = 0;
+    SDL_GetWindowSize(window, &width, nullptr);
+    SDL_GetWindowSizeInPixels(window, &pixelWidth, nullptr);
+    return width > 0 && pixelWidth > 0 ? float(pixelWidth) / float(width) : 1.0f;
+}
+
+int inUnits(int32_t pixels, float perUnit) {
+    return std::max(1, int(std::lround(float(pixels) / perUnit)));
+}
+
+bool coversDesktop(int32_t x, int32_t y, int32_t width, int32_t height) {
+    return x <= 0 && y <= 0 && x + width >= platform::desktopWidth() &&
+           y + height >= platform::desktopHeight();
 }
 
 } // namespace
@@ -61,10 +91,14 @@ void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
 // the bar at the picture's own size already, so that the resize which
 // follows the menu finds it at its size. SDL on X11 waits about 10 ms for
 // the window manager at each resize.
+//
+// On Wayland the window is drawn at the output's real size (high-DPI), as
+// it is on X11 and Windows, and not enlarged by the compositor.
 void openWindow(const char* title, WindowStyle style) {
     closeWindow();
     const bool windowed = style == WindowStyle::Windowed;
-    const Uint32 flags = SDL_WINDOW_HIDDEN | (windowed ? 0 : SDL_WINDOW_BORDERLESS);
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (windowed ? 0 : SDL_WINDOW_BORDERLESS) |
+                         (onWayland() ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     const int height = PictureHeight + (windowed ? menuBarHeightAt(OwnSize) : 0);
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PictureWidth,
                               height, flags);
@@ -75,22 +109,29 @@ void openWindow(const char* title, WindowStyle style) {
     showPending = true;
 }
 
-// Sizes are those of the client area. A size that is already right is not
-// set again: SDL would make the window's surface anew.
+// Sizes are those of the client area, in real pixels. A size that is
+// already right is not set again: SDL would make the window's surface anew.
 void resizeWindow(int32_t width, int32_t height) {
     if (window == nullptr) {
         return;
     }
     int currentWidth = 0, currentHeight = 0;
-    SDL_GetWindowSize(window, &currentWidth, &currentHeight);
+    SDL_GetWindowSizeInPixels(window, &currentWidth, &currentHeight);
     if (currentWidth != width || currentHeight != height) {
-        SDL_SetWindowSize(window, width, height);
+        const float perUnit = pixelsPerUnit();
+        SDL_SetWindowSize(window, inUnits(width, perUnit), inUnits(height, perUnit));
     }
 }
 
 // The position is the outer frame's; SDL places windows by their client
-// area.
+// area. A Wayland compositor ignores where a program asks its window to be:
+// there a window can cover the desktop only as the compositor's full
+// screen, which covers the output the window is on.
 void placeWindow(int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (window != nullptr && onWayland() && coversDesktop(x, y, width, height)) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
     resizeWindow(width, height);
     if (window == nullptr) {
         return;

@@ -13,8 +13,8 @@
 // as KDE, Xfce and i3 set it. The two are never multiplied: a desktop that
 // sets both means the same scale by them. The resources are read from the
 // server on a connection of our own, so that a change since the game began
-// is seen. On SDL's Wayland driver (chosen with SDL_VIDEODRIVER=wayland) the
-// compositor enlarges the window itself: the game takes no scale there.
+// is seen. On SDL's Wayland driver the scale is the output's, as the
+// compositor gives it (sdl_desktop.cpp).
 
 namespace {
 

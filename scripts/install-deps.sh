@@ -26,6 +26,14 @@ packages=(
     # every desktop's video and sound backends (opened at run time)
     libx11-dev libxext-dev libxcursor-dev libxi-dev libxfixes-dev libxrandr-dev libxss-dev
     libwayland-dev libxkbcommon-dev libegl-dev libdecor-0-dev libpulse-dev libasound2-dev
+    # the Wayland tests (label wayland): a private headless sway, with
+    # Xwayland for the game through X, grim for its pictures, jq for the
+    # compositor's answers, and the tests' own virtual keyboard and pointer
+    # (wayland-scanner from libwayland-bin, the Wayland client and xkbcommon
+    # headers); weston and libdecor's plugin for the title bar that libdecor
+    # draws where the compositor draws none
+    sway xwayland grim jq libwayland-bin libwayland-dev libxkbcommon-dev
+    weston libdecor-0-plugin-1-cairo
     # compares two builds of a release, and runs the portable game in a
     # minimal Debian system with a private sound server
     diffoscope-minimal debootstrap pulseaudio pulseaudio-utils
