@@ -67,6 +67,22 @@ int inUnits(int32_t pixels, float perUnit) {
     return std::max(1, int(std::lround(float(pixels) / perUnit)));
 }
 
+// A Wayland compositor tells a window that it lost the keyboard only once
+// the window is gone, when SDL can no longer take the message: SDL then
+// keeps repeating a key let go meanwhile, and reads it held for good. So on
+// Wayland window 1 is kept across openings and takes the new style, size
+// and title where it stands, with the keyboard it has; what the game sees
+// is as from a new window: no menu, no screen, and the picture shown anew.
+void reshapeWindow(const char* title, bool windowed, int height) {
+    desktop::destroyMenu();
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowFullscreen(window, 0);
+    }
+    SDL_SetWindowBordered(window, windowed ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowTitle(window, title);
+    SDL_SetWindowSize(window, platform::PictureWidth, height);
+}
+
 bool coversDesktop(int32_t x, int32_t y, int32_t width, int32_t height) {
     return x <= 0 && y <= 0 && x + width >= platform::desktopWidth() &&
            y + height >= platform::desktopHeight();
@@ -95,11 +111,15 @@ void setWindowIcon(const uint32_t* pixels, int32_t width, int32_t height) {
 // On Wayland the window is drawn at the output's real size (high-DPI), as
 // it is on X11 and Windows, and not enlarged by the compositor.
 void openWindow(const char* title, WindowStyle style) {
-    closeWindow();
     const bool windowed = style == WindowStyle::Windowed;
+    const int height = PictureHeight + (windowed ? menuBarHeightAt(OwnSize) : 0);
+    if (window != nullptr && onWayland()) {
+        reshapeWindow(title, windowed, height);
+        return;
+    }
+    closeWindow();
     const Uint32 flags = SDL_WINDOW_HIDDEN | (windowed ? 0 : SDL_WINDOW_BORDERLESS) |
                          (onWayland() ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
-    const int height = PictureHeight + (windowed ? menuBarHeightAt(OwnSize) : 0);
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PictureWidth,
                               height, flags);
     if (window == nullptr) {

@@ -18,8 +18,6 @@ read -r desktop_width desktop_height < <($SESSION_AS swaymsg -t get_outputs |
 # A length in logical units, from one in real pixels.
 logical() { awk -v p="$1" -v s="$scale" 'BEGIN { printf "%d", p / s }'; }
 real() { awk -v p="$1" -v s="$scale" 'BEGIN { printf "%d", p * s + 0.5 }'; }
-# The menu bar grows with the game's picture: 19 pixels at its own size.
-menu_bar=${menu_bar:-19}
 
 # The keys by position: the Linux input codes of the US labels.
 declare -A key_codes=(
