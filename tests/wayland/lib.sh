@@ -10,8 +10,12 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
-here=$(dirname "${BASH_SOURCE[0]}")
-input_client="$(dirname "$1")/../tests/wayland/wl_input"
+# The session's user may not reach the build (a clone in root's home): the
+# game and the input client it runs are copied where it can.
+chmod 711 "$work"
+mkdir -m 755 "$work/programs"
+cp "$1" "$work/programs/glintfall"
+cp "$(dirname "$1")/../tests/wayland/wl_input" "$work/programs/wl_input"
 scale=$($SESSION_AS swaymsg -t get_outputs | jq -r '.[0].scale')
 read -r desktop_width desktop_height < <($SESSION_AS swaymsg -t get_outputs |
     jq -r '.[0].rect | "\(.width) \(.height)"')
@@ -35,7 +39,7 @@ codes_of() {
 
 # The virtual keyboard and pointer, one client for the whole test: its
 # answer to each command says the compositor has taken it.
-coproc input { $SESSION_AS "$input_client" "$desktop_width" "$desktop_height" 2>&1; }
+coproc input { $SESSION_AS "$work/programs/wl_input" "$desktop_width" "$desktop_height" 2>&1; }
 send_input() {
     local answer
     echo "$*" >&"${input[1]}"
@@ -69,11 +73,12 @@ click() {
     send_input click
 }
 
+# The game given (the copy of it runs).
 start_game() {
     if [ "${via_x:-0}" = 1 ]; then
-        $SESSION_AS SDL_VIDEODRIVER=x11 "$1" 2>"$work/game.log" &
+        $SESSION_AS SDL_VIDEODRIVER=x11 "$work/programs/glintfall" 2>"$work/game.log" &
     else
-        $SESSION_AS SDL_VIDEODRIVER=wayland "$1" 2>"$work/game.log" &
+        $SESSION_AS SDL_VIDEODRIVER=wayland "$work/programs/glintfall" 2>"$work/game.log" &
     fi
     game_pid=$!
 }
