@@ -12,9 +12,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
 # The session's user may not reach the build (a clone in root's home): the
 # game and the input client it runs are copied where it can.
+# The game is the one given, or GLINTFALL_WAYLAND_GAME where that names
+# another build of it (the portable game); the test is skipped (exit code
+# 77) when that build is not there.
+game_file=${GLINTFALL_WAYLAND_GAME:-$1}
+if [ ! -x "$game_file" ]; then
+    echo "No game at $game_file (not built): skipped"
+    exit 77
+fi
 chmod 711 "$work"
 mkdir -m 755 "$work/programs"
-cp "$1" "$work/programs/glintfall"
+cp "$game_file" "$work/programs/glintfall"
 cp "$(dirname "$1")/../tests/wayland/wl_input" "$work/programs/wl_input"
 scale=$($SESSION_AS swaymsg -t get_outputs | jq -r '.[0].scale')
 read -r desktop_width desktop_height < <($SESSION_AS swaymsg -t get_outputs |
