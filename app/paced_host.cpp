@@ -7,7 +7,6 @@
 #include "app/shell_state.h"
 #include "app/start_up.h"
 #include "platform/clock.h"
-#include "platform/sound.h"
 #include "platform/window.h"
 
 namespace app {
@@ -48,7 +47,6 @@ int32_t paceRefresh(double now) {
         runFrame();
     }
     presentFrame();
-    platform::feedSound();
     lastFrameMark = platform::clockMilliseconds();
     continueStartUp();
     return due;

@@ -66,15 +66,17 @@ TEST_F(FrameLoop, TheDesktopHostStagesBeforeTheWaitAndMarksAfterTheFlip) {
 }
 
 // The sound of the frames ahead, the frame's own cue at its head, is handed
-// on once a frame, with the picture, held frames included.
-TEST_F(FrameLoop, TheDesktopHostFeedsTheSoundOnceAFrameBeforeTheWait) {
+// on once a frame right after the cue, before the picture is handed over
+// and shown, held frames included.
+TEST_F(FrameLoop, TheDesktopHostFeedsTheSoundOnceAFrameRightAfterTheCue) {
     game::SoundCue = game::CueMatch;
     frame();
     ASSERT_EQ(fake::platform.soundsPlayed, (std::vector<int32_t>{20}));
     const std::vector<std::string>& calls = fake::platform.calls;
     const auto fed = std::find(calls.begin(), calls.end(), "feedSound");
     ASSERT_NE(fed, calls.end());
-    EXPECT_LT(std::find(calls.begin(), calls.end(), "stageScreen"), fed);
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "playSound") + 1, fed);
+    EXPECT_LT(fed, std::find(calls.begin(), calls.end(), "stageScreen"));
     EXPECT_LT(fed, std::find(calls.begin(), calls.end(), "flipScreen"));
     EXPECT_EQ(fake::count("feedSound"), 1);
     fake::platform.held = 1;
