@@ -58,7 +58,8 @@ void sleepUntilFrameWork(int32_t framesPerSecond) {
     FramePacingRecord& pacing = FramePacing;
     const uint32_t budget = budgetOf(framesPerSecond);
     const uint64_t now = platform::clockMicroseconds();
-    const uint32_t elapsed = static_cast<uint32_t>(now / MicrosecondsPerMillisecond) - lastFrameMark;
+    const uint32_t elapsed =
+        static_cast<uint32_t>(now / MicrosecondsPerMillisecond) - lastFrameMark;
     pacing.windowedAtStart = windowedMode;
     if (elapsed > budget) {
         pacing.timed = false;

@@ -83,8 +83,8 @@ void sleepUntilMicroseconds(uint64_t moment) {
     for (uint64_t now = clockMicroseconds(); now < moment; now = clockMicroseconds()) {
         const auto left = static_cast<int64_t>(moment - now);
         if (timer.handle == nullptr) {
-            SDL_Delay(static_cast<uint32_t>(
-                (left + MicrosecondsPerMillisecond - 1) / MicrosecondsPerMillisecond));
+            SDL_Delay(static_cast<uint32_t>((left + MicrosecondsPerMillisecond - 1) /
+                                            MicrosecondsPerMillisecond));
             continue;
         }
         LARGE_INTEGER due{};

@@ -14,6 +14,9 @@ packages=(
     stress-ng
     # a private sound server, for the frame pacing bench's wake-ups with one
     pulseaudio
+    # the key-to-picture bench: keys through the X server's test extension,
+    # and two other falling-block games to measure beside the game
+    libxtst-dev libxext-dev quadrapassel ltris
     # builds and checks the Debian package
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db groff-base file
     # builds the web page, and runs its tests in the three browser engines

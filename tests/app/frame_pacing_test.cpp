@@ -34,8 +34,8 @@ struct PaceCase {
     uint64_t work;
     uint64_t margin;
     int32_t framesPerSecond;
-    uint64_t workStart;        // µs: when the frame's work begins
-    uint64_t flip;             // µs: when the frame is shown
+    uint64_t workStart;           // µs: when the frame's work begins
+    uint64_t flip;                // µs: when the frame is shown
     std::vector<uint32_t> sleeps; // the millisecond sleeps
     uint32_t longestSleep = UINT32_MAX;
 };
@@ -50,9 +50,25 @@ constexpr uint64_t ms(uint64_t milliseconds) {
 
 const PaceCase paceCases[] = {
     // Due before its work: sleeps once, then is shown as soon as it is done.
-    {"FirstFrameSleepsOnceThenShowsAtOnce", 0, 5000000, 0, 300, 4000, 60, ms(5000001),
-     ms(5000001) + 300, {1}},
-    {"SeventeenMsAfterTheFlipSleepsOnce", 1000, 1017, 0, 300, 4000, 60, ms(1018), ms(1018) + 300,
+    {"FirstFrameSleepsOnceThenShowsAtOnce",
+     0,
+     5000000,
+     0,
+     300,
+     4000,
+     60,
+     ms(5000001),
+     ms(5000001) + 300,
+     {1}},
+    {"SeventeenMsAfterTheFlipSleepsOnce",
+     1000,
+     1017,
+     0,
+     300,
+     4000,
+     60,
+     ms(1018),
+     ms(1018) + 300,
      {1}},
     {"LongStallIsNotMadeUp", 1000, 900000, 0, 300, 4000, 60, ms(900001), ms(900001) + 300, {1}},
     // On time: the work starts the margin before the due millisecond.
@@ -65,12 +81,36 @@ const PaceCase paceCases[] = {
     // Over the margin: shown late, as soon as the work is done.
     {"WorkOverItsMarginShowsLate", 1000, 1000, 0, 6000, 4000, 60, ms(1013), ms(1019), {}},
     // The clock's wrap after 2^32 ms changes nothing.
-    {"ClockPastTwoToThe31", 0x7FFFFFFDu, 0x80000002u, 0, 300, 4000, 60, ms(0x8000000Aull),
-     ms(0x8000000Eull), {}},
-    {"ClockWrapsDuringTheWait", 0xFFFFFFF8u, 0xFFFFFFFAu, 0, 300, 4000, 60, ms(0x100000005ull),
-     ms(0x100000009ull), {}},
-    {"ClockWrappedDuringTheWork", 0xFFFFFFF0u, 0x00000010u, 0, 300, 4000, 60, ms(0x11),
-     ms(0x11) + 300, {1}},
+    {"ClockPastTwoToThe31",
+     0x7FFFFFFDu,
+     0x80000002u,
+     0,
+     300,
+     4000,
+     60,
+     ms(0x8000000Aull),
+     ms(0x8000000Eull),
+     {}},
+    {"ClockWrapsDuringTheWait",
+     0xFFFFFFF8u,
+     0xFFFFFFFAu,
+     0,
+     300,
+     4000,
+     60,
+     ms(0x100000005ull),
+     ms(0x100000009ull),
+     {}},
+    {"ClockWrappedDuringTheWork",
+     0xFFFFFFF0u,
+     0x00000010u,
+     0,
+     300,
+     4000,
+     60,
+     ms(0x11),
+     ms(0x11) + 300,
+     {1}},
 };
 
 class PacedFrame : public ::testing::TestWithParam<PaceCase> {};
@@ -191,8 +231,8 @@ TEST_F(PacedGame, AKeyDownDuringTheSleepIsInTheNextPicture) {
         frame();
         EXPECT_NE(game::paused, pausedBefore) << "P down " << into << " µs after the flip";
         EXPECT_EQ(fake::platform.flipMoments.back() - lastFlip, ms(17 + FlipCost));
-        EXPECT_TRUE(std::equal(fake::platform.shown.begin(), fake::platform.shown.end(),
-                               draw::backBuffer));
+        EXPECT_TRUE(
+            std::equal(fake::platform.shown.begin(), fake::platform.shown.end(), draw::backBuffer));
         releaseAll();
         frames(2);
     }

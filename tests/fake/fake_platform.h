@@ -122,11 +122,11 @@ struct State {
     std::vector<int32_t> soundsLoaded;
     std::vector<int32_t> soundRates;
     std::vector<int32_t> soundsPlayed;
-    std::vector<uint32_t> sleeps;        // millisecond sleeps, their lengths
-    std::vector<uint64_t> sleepsUntil;   // sleeps to a moment, their moments
-    std::vector<uint32_t> flipTimes;     // the millisecond clock after each flip
-    std::vector<uint64_t> flipMoments;   // the microsecond clock as each flip began
-    std::vector<uint64_t> readMoments;   // the microsecond clock at each keyboard read
+    std::vector<uint32_t> sleeps;      // millisecond sleeps, their lengths
+    std::vector<uint64_t> sleepsUntil; // sleeps to a moment, their moments
+    std::vector<uint32_t> flipTimes;   // the millisecond clock after each flip
+    std::vector<uint64_t> flipMoments; // the microsecond clock as each flip began
+    std::vector<uint64_t> readMoments; // the microsecond clock at each keyboard read
 
     // The fake's own workings.
     uint64_t fine = 0; // the microsecond clock, whose thousandths `now` shows
