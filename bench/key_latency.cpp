@@ -3,14 +3,16 @@
 // server's test extension at a random moment, and the screen is read back
 // through shared memory, over and over, until the key's effect shows.
 //
-//   key_latency WINDOW KEYSYM PRESSES [--on-release]
+//   key_latency WINDOW KEYSYM PRESSES [--on-release] [--box X,Y,W,H]
 //
 // WINDOW is an X window id; KEYSYM a key that toggles something visible (the
 // pause). First the program learns which pixels move on their own (they are
 // left out) and which ones the key changes; then it presses the key PRESSES
 // times, each at a random moment, and prints every delay in ms, then the
 // read-back period. With --on-release the key is held 40 ms and the time
-// runs from its release, for a program that acts on the release.
+// runs from its release, for a program that acts on the release. With
+// --box the pixels watched are those of that box of the window, for a
+// program where more than the key's effect changes.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -203,7 +205,15 @@ int main(int argc, char** argv) {
     }
     const Window window = Window(std::strtoul(argv[1], nullptr, 0));
     const int presses = std::atoi(argv[3]);
-    const bool onRelease = argc > 4 && std::strcmp(argv[4], "--on-release") == 0;
+    bool onRelease = false;
+    Box given{0, 0, 0, 0};
+    for (int n = 4; n < argc; ++n) {
+        onRelease = onRelease || std::strcmp(argv[n], "--on-release") == 0;
+        if (std::strcmp(argv[n], "--box") == 0 && n + 1 < argc) {
+            std::sscanf(argv[n + 1], "%d,%d,%d,%d", &given.x, &given.y, &given.width,
+                        &given.height);
+        }
+    }
     screen.display = XOpenDisplay(nullptr);
     if (screen.display == nullptr || !XShmQueryExtension(screen.display)) {
         fail("no X display with shared memory");
@@ -222,7 +232,9 @@ int main(int argc, char** argv) {
 
     sizeImageTo(whole);
     const std::vector<bool> moving = movingPixels(whole);
-    const Box box = keyBox(whole, moving, code, onRelease);
+    const Box box = given.width > 0
+                        ? Box{whole.x + given.x, whole.y + given.y, given.width, given.height}
+                        : keyBox(whole, moving, code, onRelease);
     const std::vector<bool> mask = maskOf(box, whole, moving);
     sizeImageTo(box);
 

@@ -47,15 +47,20 @@ figures() {
         printf "%7.1f %7.1f %7.1f %7.1f", v[1], m, p90, v[NR] }'
 }
 
-# measure NAME KEY [--on-release] -- COMMAND...: starts the program, waits
-# for its window, presses the key, and prints a line of figures.
+# measure NAME KEY [OPTION...] -- COMMAND...: starts the program, waits
+# for its window, presses the key, and prints a line of figures. Options:
+# --on-release and --box X,Y,W,H go to bench/key_latency; --start KEY
+# presses that key first, as a player starts a game.
 measure() {
-    local name=$1 key=$2 release=""
+    local name=$1 key=$2 options=() start=""
     shift 2
-    if [ "$1" = --on-release ]; then
-        release=--on-release
-        shift
-    fi
+    while [ "$1" != -- ]; do
+        case $1 in
+            --start) start=$2; shift 2 ;;
+            --box) options+=(--box "$2"); shift 2 ;;
+            *) options+=("$1"); shift ;;
+        esac
+    done
     shift # --
     "$@" >/dev/null 2>&1 &
     local pid=$! window=""
@@ -63,9 +68,13 @@ measure() {
     window=$(window_of "$pid")
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     sleep 1 # lets the program settle after its window appears; not a test
+    if [ -n "$start" ]; then
+        xdotool keydown "$start"; sleep 0.15; xdotool keyup "$start"
+        sleep 1
+    fi
     local out
     out=$(mktemp)
-    if "$build/bench/key_latency" "$window" "$key" "$presses" $release >"$out"; then
+    if "$build/bench/key_latency" "$window" "$key" "$presses" "${options[@]}" >"$out"; then
         printf '%-40s %s  %s\n' "$name" "$(grep -v read-back "$out" | figures)" \
             "$(grep read-back "$out")"
     else
@@ -88,12 +97,15 @@ control=$build/bench/key_latency_control
 measure "control: repaints at once" P -- "$control" at-once
 measure "control: repaints 20 ms later" P -- "$control" later 20
 measure "control: 60 Hz, keys read before flip" P -- "$control" floor
-measure "the game" P -- "$(game_of "$build")"
-[ -z "$before" ] || measure "the game, before" P -- "$(game_of "$before")"
+# The middle of the NEXT box, below the menu bar: nothing but the pause
+# changes it while a block falls.
+next_box=520,174,24,24
+measure "the game" P --start s --box $next_box -- "$(game_of "$build")"
+[ -z "$before" ] || measure "the game, before" P --start s --box $next_box -- "$(game_of "$before")"
 if [ -x /usr/games/quadrapassel ]; then
     measure "quadrapassel (pause)" P -- /usr/games/quadrapassel
 fi
 if [ -x /usr/games/ltris ]; then
-    measure "ltris (pause, from the release)" P --on-release -- /usr/games/ltris
+    measure "ltris (pause, from the release)" P --on-release --start Return -- /usr/games/ltris
 fi
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
