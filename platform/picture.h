@@ -49,18 +49,20 @@ constexpr bool isEmpty(const PictureArea& a) {
     return a.right <= a.left || a.bottom <= a.top;
 }
 
-// They share a pixel: a draw clipped to one can write inside the other.
+// Two areas that are not empty share a pixel: a draw clipped to one can
+// write inside the other. Asked of many sprites each frame, so emptiness is
+// left to the caller.
 constexpr bool overlap(const PictureArea& a, const PictureArea& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// They overlap or lie side by side (corners included), so the area that
-// holds both holds nothing between them.
+// They overlap or lie side by side (corners included), so that the area
+// holding both holds nothing between them.
 constexpr bool touch(const PictureArea& a, const PictureArea& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-// The smallest area holding both.
+// The smallest area holding both; both not empty.
 constexpr PictureArea joined(const PictureArea& a, const PictureArea& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
