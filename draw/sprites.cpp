@@ -27,16 +27,11 @@ struct Gap {
 // gaps between the runs are kept apart too, for clearing and drawing around
 // the sprite: read from the runs, they would cost a cache miss for every run
 // of a large picture.
-// The columns left..right - 1 and rows top..bottom - 1 of a rectangle.
-struct Visible {
-    int32_t left, top, right, bottom;
-};
-
 struct Sprite {
     Picture picture;
     bool keyed = false;
-    Visible inked{}; // where the keyed copy has pixels, in the sprite's own
-                     // coordinates; empty when it has none
+    PictureArea inked{}; // where the keyed copy has pixels, in the sprite's own
+                         // coordinates; empty when it has none
     std::vector<uint32_t> runs;
     std::vector<uint32_t> rowStart; // where each row begins in runs
     std::vector<Gap> gaps;
@@ -46,13 +41,13 @@ struct Sprite {
 std::unordered_map<int32_t, Sprite> sprites;
 
 // The part of the screen that drawing writes on.
-constexpr Visible WholeScreen{0, 0, ScreenWidth, ScreenHeight};
-Visible clip = WholeScreen;
+constexpr PictureArea WholeScreen{0, 0, ScreenWidth, ScreenHeight};
+PictureArea clip = WholeScreen;
 
 // The columns and rows of a sprite drawn at (x, y) that fall inside the
 // clip, in the sprite's own coordinates. Worked out in 64 bits, so that
 // coordinates far off the screen cannot overflow.
-bool findVisible(const Picture& picture, int32_t x, int32_t y, Visible& part) {
+bool findVisible(const Picture& picture, int32_t x, int32_t y, PictureArea& part) {
     const int64_t left = std::max<int64_t>(0, int64_t{clip.left} - x);
     const int64_t top = std::max<int64_t>(0, int64_t{clip.top} - y);
     const int64_t right = std::min<int64_t>(picture.width, int64_t{clip.right} - x);
@@ -72,7 +67,7 @@ uint32_t* screenRow(int32_t y, int32_t row) {
 }
 
 void drawOpaque(const Picture& picture, int32_t x, int32_t y) {
-    Visible part{};
+    PictureArea part{};
     if (!findVisible(picture, x, y, part)) {
         return;
     }
@@ -87,7 +82,7 @@ void drawOpaque(const Picture& picture, int32_t x, int32_t y) {
 // the screen are skipped at once; from the first visible row on the stream
 // is read in order.
 void drawRuns(const Sprite& sprite, int32_t x, int32_t y) {
-    Visible part{};
+    PictureArea part{};
     if (!findVisible(sprite.picture, x, y, part)) {
         return;
     }
@@ -144,13 +139,9 @@ const Sprite* spriteOf(int32_t number) {
 }
 
 // The inked rectangle grown by the run of columns first..end - 1 of row y.
-void inkRun(Visible& inked, int32_t first, int32_t end, int32_t y) {
-    if (inked.right <= inked.left) {
-        inked = {first, y, end, y + 1};
-        return;
-    }
-    inked = {std::min(inked.left, first), std::min(inked.top, y), std::max(inked.right, end),
-             std::max(inked.bottom, y + 1)};
+void inkRun(PictureArea& inked, int32_t first, int32_t end, int32_t y) {
+    const PictureArea run{first, y, end, y + 1};
+    inked = isEmpty(inked) ? run : joined(inked, run);
 }
 
 void encodeRow(Sprite& sprite, const uint32_t* row, int32_t y, uint32_t key) {
@@ -204,12 +195,12 @@ void store(int32_t number, Picture&& picture) {
     sprite.picture = std::move(picture);
 }
 
-Visible wholeOf(const Picture& picture) {
+PictureArea wholeOf(const Picture& picture) {
     return {0, 0, picture.width, picture.height};
 }
 
 // A rectangle of a sprite drawn at (x, y), cut to the screen.
-PictureArea coverOnScreen(const Visible& part, int32_t x, int32_t y) {
+PictureArea coverOnScreen(const PictureArea& part, int32_t x, int32_t y) {
     const int64_t left = std::max<int64_t>(int64_t{x} + part.left, 0);
     const int64_t top = std::max<int64_t>(int64_t{y} + part.top, 0);
     const int64_t right = std::min<int64_t>(int64_t{x} + part.right, ScreenWidth);
@@ -217,8 +208,8 @@ PictureArea coverOnScreen(const Visible& part, int32_t x, int32_t y) {
     if (left >= right || top >= bottom) {
         return {};
     }
-    return {static_cast<int32_t>(left), static_cast<int32_t>(top),
-            static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
+    return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
+            static_cast<int32_t>(bottom)};
 }
 
 bool liesOnScreen(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -294,7 +285,7 @@ void drawSpriteAround(int32_t number, int32_t x, int32_t y, int32_t cover, int32
                       int32_t coverY) {
     pictureVersion++;
     const Sprite* sprite = spriteOf(number);
-    Visible part{};
+    PictureArea part{};
     if (sprite == nullptr || !findVisible(sprite->picture, x, y, part)) {
         return;
     }
@@ -322,8 +313,8 @@ void discardSprites() {
 }
 
 void clipTo(const PictureArea& area) {
-    clip = {std::max(area.x, 0), std::max(area.y, 0), std::min(area.x + area.width, ScreenWidth),
-            std::min(area.y + area.height, ScreenHeight)};
+    clip = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, ScreenWidth),
+            std::min(area.bottom, ScreenHeight)};
 }
 
 void clipToScreen() {

@@ -158,11 +158,6 @@ void placeScene(Scene& scene) {
     placeLandingMarkers(scene);
 }
 
-bool overlap(const PictureArea& a, const PictureArea& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
 // The area drawn as the whole frame draws it. The backdrop covers all but
 // its gaps, so only they are cleared and given the sky.
 void drawArea(const Scene& scene, const PictureArea& area) {

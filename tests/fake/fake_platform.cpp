@@ -269,9 +269,9 @@ void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
     }
     for (int32_t n = 0; n < changes.count; n++) {
         const PictureArea& area = changes.areas[n];
-        for (int32_t y = area.y; y < area.y + area.height; y++) {
-            const size_t from = size_t(y) * PictureWidth + size_t(area.x);
-            std::copy(picture + from, picture + from + size_t(area.width),
+        for (int32_t y = area.top; y < area.bottom; y++) {
+            const size_t from = size_t(y) * PictureWidth + size_t(area.left);
+            std::copy(picture + from, picture + from + size_t(widthOf(area)),
                       staged.begin() + ptrdiff_t(from));
         }
     }
