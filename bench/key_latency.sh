@@ -49,8 +49,8 @@ figures() {
 
 # measure NAME KEY [OPTION...] -- COMMAND...: starts the program, waits
 # for its window, presses the key, and prints a line of figures. Options:
-# --on-release and --box X,Y,W,H go to bench/key_latency; --start KEY
-# presses that key first, as a player starts a game.
+# --on-release and --box X,Y,W,H go to bench/key_latency; --start "KEY..."
+# presses those keys first, one after the other, as a player starts a game.
 measure() {
     local name=$1 key=$2 options=() start=""
     shift 2
@@ -68,10 +68,11 @@ measure() {
     window=$(window_of "$pid")
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     sleep 1 # lets the program settle after its window appears; not a test
-    if [ -n "$start" ]; then
-        xdotool keydown "$start"; sleep 0.15; xdotool keyup "$start"
+    local k
+    for k in $start; do
+        xdotool keydown "$k"; sleep 0.15; xdotool keyup "$k"
         sleep 1
-    fi
+    done
     local out
     out=$(mktemp)
     if "$build/bench/key_latency" "$window" "$key" "$presses" "${options[@]}" >"$out"; then
@@ -103,9 +104,9 @@ next_box=520,174,24,24
 measure "the game" P --start s --box $next_box -- "$(game_of "$build")"
 [ -z "$before" ] || measure "the game, before" P --start s --box $next_box -- "$(game_of "$before")"
 if [ -x /usr/games/quadrapassel ]; then
-    measure "quadrapassel (pause)" P -- /usr/games/quadrapassel
+    measure "quadrapassel (pause)" P --start ctrl+n -- /usr/games/quadrapassel
 fi
 if [ -x /usr/games/ltris ]; then
-    measure "ltris (pause, from the release)" P --on-release --start Return -- /usr/games/ltris
+    measure "ltris (pause, from the release)" P --on-release --start "Return Return" -- /usr/games/ltris
 fi
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
