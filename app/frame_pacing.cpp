@@ -1,10 +1,10 @@
 #include "app/frame_pacing.h"
 
-#include "app/shell_state.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "present/compose.h"
+#include "state/state.h"
 
 namespace app {
 
@@ -15,7 +15,7 @@ namespace app {
 // no harm. A frame that already took its budget still sleeps 1 ms, and time
 // lost is not made up later.
 static uint32_t restOfBudget(uint32_t now, uint32_t budget) {
-    const uint32_t elapsed = now - lastFrameMark;
+    const uint32_t elapsed = now - state.shell.lastFrameMark;
     return elapsed <= budget ? budget + 1 - elapsed : 1;
 }
 
@@ -34,9 +34,9 @@ void waitFrame(int32_t framesPerSecond) {
     do {
         platform::sleepMilliseconds(restOfBudget(now, budget));
         now = platform::clockMilliseconds();
-    } while (now - lastFrameMark <= budget);
+    } while (now - state.shell.lastFrameMark <= budget);
     platform::flipScreen();
-    lastFrameMark = platform::clockMilliseconds();
+    state.shell.lastFrameMark = platform::clockMilliseconds();
 }
 
 } // namespace app

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/frame_pacing.h"
-#include "app/shell_state.h"
+#include "state/state.h"
 #include "tests/fake/fake_platform.h"
 
 namespace {
@@ -59,7 +59,7 @@ TEST_P(WaitFrame, SleepsUntilTheBudgetIsExceededThenFlipsAndMarks) {
     fake::platform.now = c.now;
     fake::platform.workPerFlip = FlipCost;
     fake::platform.longestSleep = c.longestSleep;
-    app::lastFrameMark = c.lastFrameMark;
+    state.shell.lastFrameMark = c.lastFrameMark;
 
     app::waitFrame(c.framesPerSecond);
 
@@ -72,7 +72,7 @@ TEST_P(WaitFrame, SleepsUntilTheBudgetIsExceededThenFlipsAndMarks) {
     const bool timeLeft = c.now - c.lastFrameMark <= budget;
     EXPECT_EQ(waitEnd, timeLeft ? c.lastFrameMark + budget + 1 : c.now + 1);
     // The mark is the clock after the flip, not before it.
-    EXPECT_EQ(app::lastFrameMark, fake::platform.flipTimes[0]);
+    EXPECT_EQ(state.shell.lastFrameMark, fake::platform.flipTimes[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WaitFrame, ::testing::ValuesIn(paceCases),
@@ -82,7 +82,7 @@ TEST(WaitFrameSequence, FramesFollowEachOtherSeventeenMsAfterTheFlipEndsOneSleep
     fake::reset();
     fake::platform.now = 4000;
     fake::platform.workPerFlip = FlipCost;
-    app::lastFrameMark = 0;
+    state.shell.lastFrameMark = 0;
     for (int32_t frame = 0; frame < 5; ++frame) {
         fake::platform.now += 4; // the frame's work
         app::waitFrame(60);
