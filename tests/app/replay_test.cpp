@@ -1,13 +1,14 @@
 // A game is its state value and its keys. Played from recorded keys on the
 // recording platform, its clock included, and played again from the value
 // it started from with the same keys, it is the same game: every frame's
-// state value and picture are the same. A record kept outside the value, or
+// state value and picture are the same, and so are the platform operations
+// it calls and the time it ends at. A record kept outside the value, or
 // the generator's draws, would carry the first game's end into the second
 // and send it another way.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,6 +53,17 @@ uint64_t pictureHash() {
     uint64_t hash = 0xCBF29CE484222325ull;
     for (uint32_t pixel : draw::backBuffer) {
         hash = (hash ^ pixel) * 0x100000001B3ull;
+    }
+    return hash;
+}
+
+// The names of the platform operations called since the `from`th, in
+// order, by a hash: what the frame did to the window, the menu, the screen
+// and the sound.
+uint64_t callsSince(size_t from) {
+    uint64_t hash = 0xCBF29CE484222325ull;
+    for (size_t n = from; n < fake::platform.calls.size(); n++) {
+        hash = (hash ^ std::hash<std::string>{}(fake::platform.calls[n])) * 0x100000001B3ull;
     }
     return hash;
 }
@@ -130,15 +142,15 @@ struct Player {
 struct Course {
     int32_t pauses = 0, switches = 0, cascades = 0, gameOvers = 0;
     int32_t paused = 0, phase = game::Title;
-    bool windowed = true;
+    size_t windows = fake::platform.windows.size();
 
     void follow() {
         pauses += state.game.paused == 1 && paused == 0;
-        switches += state.shell.windowedMode != windowed;
+        switches += fake::platform.windows.size() != windows;
         cascades += state.game.GamePhase == game::Exploding && state.game.chainCount >= 2;
         gameOvers += state.game.GamePhase == game::GameOver && phase != game::GameOver;
         paused = state.game.paused;
-        windowed = state.shell.windowedMode;
+        windows = fake::platform.windows.size();
         phase = state.game.GamePhase;
     }
 };
@@ -152,18 +164,24 @@ TEST_F(Replay, TheSameStartAndTheSameKeysPlayTheSameGame) {
     startOnAFreshPlatform();
     game::seedRandom(Seed);
     const State start = state;
+    const std::vector<std::string> startUpCalls = fake::platform.calls;
 
     Player player;
     Course course;
     std::vector<Held> keys(Frames);
     std::vector<State> states(Frames);
     std::vector<uint64_t> pictures(Frames);
+    std::vector<uint32_t> clock(Frames);
+    std::vector<uint64_t> calls(Frames);
     for (int32_t frame = 0; frame < Frames; frame++) {
         keys[frame] = player.keysOf(frame);
         holdOnly(keys[frame]);
+        const size_t callsBefore = fake::platform.calls.size();
         app::runPacedFrame();
+        calls[frame] = callsSince(callsBefore);
         states[frame] = state;
         pictures[frame] = pictureHash();
+        clock[frame] = fake::platform.now;
         course.follow();
     }
     // The game went through what the replay is for.
@@ -175,13 +193,19 @@ TEST_F(Replay, TheSameStartAndTheSameKeysPlayTheSameGame) {
     // Again, from the value the first game started from, kept whole: the
     // generator's seed comes with it.
     startOnAFreshPlatform();
+    ASSERT_EQ(fake::platform.calls, startUpCalls) << "the start-up went another way";
     state = start;
     for (int32_t frame = 0; frame < Frames; frame++) {
         holdOnly(keys[frame]);
+        const size_t callsBefore = fake::platform.calls.size();
         app::runPacedFrame();
         ASSERT_TRUE(state == states[frame])
             << "frame " << frame << ": " << partsThatDiffer(states[frame]) << " went another way";
         ASSERT_EQ(pictureHash(), pictures[frame]) << "frame " << frame;
+        ASSERT_EQ(callsSince(callsBefore), calls[frame])
+            << "frame " << frame << " called other platform operations";
+        ASSERT_EQ(fake::platform.now, clock[frame])
+            << "frame " << frame << " ended at another time";
     }
 }
 
