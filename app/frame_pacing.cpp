@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/shell_state.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "present/compose.h"
+#include "state/state.h"
 
 namespace app {
 
@@ -30,15 +30,15 @@ uint32_t budgetOf(int32_t framesPerSecond) {
 // The elapsed time is an unsigned 32-bit difference, so the wrap of the
 // millisecond clock after 2^32 ms does no harm.
 bool frameDue(uint32_t budget) {
-    return platform::clockMilliseconds() - lastFrameMark > budget;
+    return platform::clockMilliseconds() - state.shell.lastFrameMark > budget;
 }
 
 // The work's time counts from the moment it was to start, so a wake-up that
 // comes late counts as the work's own. A frame that switched the display
 // says nothing of the frames to come.
 void learnMargin(uint64_t ready) {
-    FramePacingRecord& pacing = FramePacing;
-    if (!pacing.timed || windowedMode != pacing.windowedAtStart) {
+    FramePacingRecord& pacing = state.shell.FramePacing;
+    if (!pacing.timed || state.shell.windowedMode != pacing.windowedAtStart) {
         return;
     }
     const uint64_t work = ready > pacing.workStart ? ready - pacing.workStart : 0;
@@ -55,12 +55,12 @@ void learnMargin(uint64_t ready) {
 // The frame is due at the first millisecond past the budget, on the
 // microsecond clock the start of that millisecond.
 void sleepUntilFrameWork(int32_t framesPerSecond) {
-    FramePacingRecord& pacing = FramePacing;
+    FramePacingRecord& pacing = state.shell.FramePacing;
     const uint32_t budget = budgetOf(framesPerSecond);
     const uint64_t now = platform::clockMicroseconds();
     const uint32_t elapsed =
-        static_cast<uint32_t>(now / MicrosecondsPerMillisecond) - lastFrameMark;
-    pacing.windowedAtStart = windowedMode;
+        static_cast<uint32_t>(now / MicrosecondsPerMillisecond) - state.shell.lastFrameMark;
+    pacing.windowedAtStart = state.shell.windowedMode;
     if (elapsed > budget) {
         pacing.timed = false;
         platform::sleepMilliseconds(1);
@@ -82,10 +82,10 @@ void showFrameWhenDue(int32_t framesPerSecond) {
     learnMargin(platform::clockMicroseconds());
     const uint32_t budget = budgetOf(framesPerSecond);
     while (!frameDue(budget)) {
-        platform::sleepUntilMicroseconds(FramePacing.due);
+        platform::sleepUntilMicroseconds(state.shell.FramePacing.due);
     }
     platform::flipScreen();
-    lastFrameMark = platform::clockMilliseconds();
+    state.shell.lastFrameMark = platform::clockMilliseconds();
 }
 
 } // namespace app

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     const int32_t frames = argc > 1 ? std::atoi(argv[1]) : 20000;
     const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::atoi(argv[2])) : 1;
     test_support::restoreRulesStartState();
-    present::composition = present::Composition{};
+    ::state.composition = present::Composition{};
     game::seedRandom(seed);
     test_support::seatPlayer(seed);
     present::fillRotationOffsetTable();

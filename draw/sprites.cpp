@@ -8,6 +8,7 @@
 
 #include "draw/back_buffer.h"
 #include "draw/bmp_image.h"
+#include "state/state.h"
 
 namespace draw {
 
@@ -220,7 +221,7 @@ bool liesOnScreen(int32_t x, int32_t y, int32_t w, int32_t h) {
 } // namespace
 
 void loadSpriteImage(int32_t number, const uint8_t* image, size_t size) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     sprites.erase(number);
     Picture picture;
     if (decodeBmp(image, size, picture)) {
@@ -229,7 +230,7 @@ void loadSpriteImage(int32_t number, const uint8_t* image, size_t size) {
 }
 
 void setSpriteKeyColour(int32_t number, uint32_t colour) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     auto found = sprites.find(number);
     if (found != sprites.end()) {
         encodeRuns(found->second, colour & 0xFFFFFFu);
@@ -240,7 +241,7 @@ void grabSprite(int32_t number, int32_t x, int32_t y, int32_t w, int32_t h) {
     if (!liesOnScreen(x, y, w, h)) {
         return;
     }
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     Picture picture{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
     for (int32_t row = 0; row < h; ++row) {
         const uint32_t* from = screenRow(y, row) + x;
@@ -250,14 +251,14 @@ void grabSprite(int32_t number, int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void drawSprite(int32_t number, int32_t x, int32_t y) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     if (const Sprite* sprite = spriteOf(number)) {
         drawOpaque(sprite->picture, x, y);
     }
 }
 
 void drawSpriteKeyed(int32_t number, int32_t x, int32_t y) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     const Sprite* sprite = spriteOf(number);
     if (sprite == nullptr) {
         return;
@@ -270,7 +271,7 @@ void drawSpriteKeyed(int32_t number, int32_t x, int32_t y) {
 }
 
 void clearAroundSprite(int32_t number, int32_t x, int32_t y, uint32_t colour) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     colour &= 0xFFFFFFu;
     const Sprite* sprite = spriteOf(number);
     for (int32_t row = clip.top; row < clip.bottom; ++row) {
@@ -283,7 +284,7 @@ void clearAroundSprite(int32_t number, int32_t x, int32_t y, uint32_t colour) {
 
 void drawSpriteAround(int32_t number, int32_t x, int32_t y, int32_t cover, int32_t coverX,
                       int32_t coverY) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     const Sprite* sprite = spriteOf(number);
     PictureArea part{};
     if (sprite == nullptr || !findVisible(sprite->picture, x, y, part)) {
@@ -308,7 +309,7 @@ void drawSpriteAround(int32_t number, int32_t x, int32_t y, int32_t cover, int32
 }
 
 void discardSprites() {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     sprites.clear();
 }
 

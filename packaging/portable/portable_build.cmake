@@ -18,7 +18,7 @@ set(GLINTFALL_TESTS OFF)
 set(GLINTFALL_MIXER_THREAD OFF)
 set(GLINTFALL_X_RENDER_PROBE OFF)
 set(GLINTFALL_X_HELD_KEYS OFF)
-foreach(dir assets game draw present platform app desktop)
+foreach(dir assets state game draw present platform app desktop)
     add_subdirectory(${dir})
 endforeach()
 

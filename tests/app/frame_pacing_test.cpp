@@ -12,9 +12,8 @@
 #include "app/controls.h"
 #include "app/frame_loop.h"
 #include "app/frame_pacing.h"
-#include "app/shell_state.h"
 #include "draw/back_buffer.h"
-#include "game/state.h"
+#include "state/state.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/fake/fake_platform.h"
 
@@ -121,8 +120,8 @@ TEST_P(PacedFrame, WorksItsMarginBeforeTheDueMillisecondAndShowsThen) {
     fake::advanceTo(uint64_t{c.now} * 1000 + c.into);
     fake::platform.workPerFlip = FlipCost;
     fake::platform.longestSleep = c.longestSleep;
-    app::lastFrameMark = c.lastFrameMark;
-    app::FramePacing.margin = c.margin;
+    state.shell.lastFrameMark = c.lastFrameMark;
+    state.shell.FramePacing.margin = c.margin;
 
     app::sleepUntilFrameWork(c.framesPerSecond);
     const uint64_t workStart = fake::fineNow();
@@ -140,7 +139,7 @@ TEST_P(PacedFrame, WorksItsMarginBeforeTheDueMillisecondAndShowsThen) {
     // Every pass sleeps, before its work or before its flip.
     EXPECT_FALSE(fake::platform.sleeps.empty() && fake::platform.sleepsUntil.empty());
     // The mark is the clock after the flip, not before it.
-    EXPECT_EQ(app::lastFrameMark, fake::platform.flipTimes[0]);
+    EXPECT_EQ(state.shell.lastFrameMark, fake::platform.flipTimes[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PacedFrame, ::testing::ValuesIn(paceCases),
@@ -171,12 +170,12 @@ TEST_P(PaceMargin, FollowsTheFramesWork) {
     const MarginCase& c = GetParam();
     fake::reset();
     fake::platform.now = 1000;
-    app::lastFrameMark = 1000;
-    app::FramePacing.margin = c.margin;
+    state.shell.lastFrameMark = 1000;
+    state.shell.FramePacing.margin = c.margin;
     app::sleepUntilFrameWork(60);
     fake::advanceTo(fake::fineNow() + c.work);
     app::showFrameWhenDue(60);
-    EXPECT_EQ(app::FramePacing.margin, c.after);
+    EXPECT_EQ(state.shell.FramePacing.margin, c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaceMargin, ::testing::ValuesIn(marginCases),
@@ -217,7 +216,7 @@ TEST_F(PacedGame, TheKeysAreReadTheMarginBeforeTheFlip) {
     ASSERT_EQ(fake::platform.readMoments.size(), fake::platform.flipMoments.size());
     const size_t last = fake::platform.flipMoments.size() - 1;
     EXPECT_EQ(fake::platform.flipMoments[last] - fake::platform.readMoments[last], 1200u);
-    EXPECT_EQ(app::FramePacing.margin, 1200u);
+    EXPECT_EQ(state.shell.FramePacing.margin, 1200u);
 }
 
 // A key that goes down while the loop sleeps after a flip is in the picture
@@ -225,11 +224,11 @@ TEST_F(PacedGame, TheKeysAreReadTheMarginBeforeTheFlip) {
 TEST_F(PacedGame, AKeyDownDuringTheSleepIsInTheNextPicture) {
     frame();
     for (const uint64_t into : {ms(1), ms(9), ms(18)}) {
-        const int32_t pausedBefore = game::paused;
+        const int32_t pausedBefore = state.game.paused;
         const uint64_t lastFlip = fake::platform.flipMoments.back();
         fake::platform.timedKeys.push_back({lastFlip + into, app::KeyP, true});
         frame();
-        EXPECT_NE(game::paused, pausedBefore) << "P down " << into << " µs after the flip";
+        EXPECT_NE(state.game.paused, pausedBefore) << "P down " << into << " µs after the flip";
         EXPECT_EQ(fake::platform.flipMoments.back() - lastFlip, ms(17 + FlipCost));
         EXPECT_TRUE(
             std::equal(fake::platform.shown.begin(), fake::platform.shown.end(), draw::backBuffer));
@@ -246,7 +245,7 @@ TEST_F(PacedGame, AFrameOverItsMarginIsShownLateOnceAndThePaceHolds) {
     const uint64_t before = fake::platform.flipMoments.back();
     fake::platform.workPerStage = 6000;
     frame();
-    EXPECT_EQ(app::FramePacing.margin, 6500u);
+    EXPECT_EQ(state.shell.FramePacing.margin, 6500u);
     fake::platform.workPerStage = 700;
     frames(5);
     const std::vector<uint64_t>& flips = fake::platform.flipMoments;
@@ -264,12 +263,12 @@ TEST_F(PacedGame, AFrameOverItsMarginIsShownLateOnceAndThePaceHolds) {
 TEST_F(PacedGame, ASwitchOfTheDisplayLeavesTheMarginAlone) {
     fake::platform.workPerStage = 700;
     frames(60);
-    const uint64_t margin = app::FramePacing.margin;
+    const uint64_t margin = state.shell.FramePacing.margin;
     fake::platform.workPerStage = 9000;
     hold({app::KeyLeftAlt, app::KeyF});
     frame();
-    EXPECT_EQ(app::windowedMode, false);
-    EXPECT_EQ(app::FramePacing.margin, margin);
+    EXPECT_EQ(state.shell.windowedMode, false);
+    EXPECT_EQ(state.shell.FramePacing.margin, margin);
 }
 
 } // namespace

@@ -79,16 +79,4 @@ struct Shell {
     bool operator==(const Shell&) const = default;
 };
 
-extern Shell shell;
-
-inline bool& windowedMode = shell.windowedMode;
-inline platform::PictureScale& pictureScale = shell.pictureScale;
-inline uint32_t& lastFrameMark = shell.lastFrameMark;
-inline FramePacingRecord& FramePacing = shell.FramePacing;
-inline double& pacedFrameMark = shell.pacedFrameMark;
-inline CommandLatchRecord& CommandLatches = shell.CommandLatches;
-inline PadHoldRecord& PadHold = shell.PadHold;
-inline int32_t& pauseMarkShown = shell.pauseMarkShown;
-inline int32_t& startUpStepsDone = shell.startUpStepsDone;
-
 } // namespace app
