@@ -17,7 +17,7 @@ struct Voice {
 };
 
 // In the order the numbers first came, which is the order they are mixed
-// in, as the mixer's channels are.
+// in.
 std::vector<Voice> voices;
 
 Voice& voiceFor(int32_t number) {
@@ -30,7 +30,7 @@ Voice& voiceFor(int32_t number) {
     return voices.back();
 }
 
-// SDL's own conversion, the one SDL_mixer puts a loaded sound through.
+// SDL's own conversion of the samples' format and rate to the mix's.
 std::vector<int16_t> converted(const platform::SoundSamples& samples) {
     const SDL_AudioFormat format = samples.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioCVT conversion{};

@@ -1,7 +1,6 @@
-// The numbered sounds mixed by the game itself, for an output that asks for
-// its samples (the sound server's): one voice a number, a sound played again
-// starts over on its voice, other numbers play on, mixed as SDL_mixer mixes
-// its channels at full volume.
+// The numbered sounds mixed by the game itself, for every output: one voice
+// a number, a sound played again starts over on its voice, other numbers
+// play on, all at full volume.
 #pragma once
 
 #include <cstddef>

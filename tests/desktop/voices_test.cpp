@@ -1,4 +1,4 @@
-// The game's own mix for the sound server: the voices' sums, their starts
+// The game's own mix, for every output: the voices' sums, their starts
 // and ends, a mix handed over in pieces, and the conversion of every kind of
 // sample the contract takes to the mix's format.
 #include <gtest/gtest.h>
