@@ -7,16 +7,27 @@
 
 namespace {
 
-// SDL's device thread takes the queue's samples in pieces of this many, and
-// plays silence for whatever a piece finds missing. Pieces of 512 samples
-// (23 ms) keep the delay within the server's; the frames keep one piece and
-// a half queued, enough for the next piece until the next frame or the
-// stand-in, and no more, since every queued sample delays a new sound.
-constexpr Uint16 PieceSamples = 512;
+// SDL's device thread takes the queue's samples in pieces of this many (46
+// ms), waking about as often as the sound server's stream asks for more,
+// and plays silence for whatever a piece finds missing.
+constexpr Uint16 PieceSamples = 1024;
+// The frames keep a piece and a half queued: enough for the next piece until
+// the next frame, or until the stand-in comes for a late one. A new sound
+// does not wait behind the queue (changeAtDeviceHead).
 constexpr Uint32 HeldSamples = PieceSamples * 3 / 2;
 
 SDL_AudioDeviceID device = 0;
 std::vector<int16_t> mix;
+
+void queueMix(Uint32 samples) {
+    mix.resize(samples);
+    desktop::mixVoices(mix.data(), mix.size());
+    SDL_QueueAudio(device, mix.data(), static_cast<Uint32>(mix.size() * sizeof(int16_t)));
+}
+
+Uint32 queuedSamples() {
+    return SDL_GetQueuedAudioSize(device) / sizeof(int16_t);
+}
 
 } // namespace
 
@@ -39,13 +50,26 @@ bool openDeviceSound() {
 }
 
 void handOverToDevice() {
-    const Uint32 queued = SDL_GetQueuedAudioSize(device) / sizeof(int16_t);
-    if (queued >= HeldSamples) {
-        return;
+    const Uint32 queued = queuedSamples();
+    if (queued < HeldSamples) {
+        queueMix(HeldSamples - queued);
     }
-    mix.resize(HeldSamples - queued);
-    mixVoices(mix.data(), mix.size());
-    SDL_QueueAudio(device, mix.data(), static_cast<Uint32>(mix.size() * sizeof(int16_t)));
+}
+
+// SDL's thread takes no piece meanwhile, so that what is taken back is
+// exactly what it has not played.
+void changeAtDeviceHead(const std::function<void()>& change) {
+    SDL_LockAudioDevice(device);
+    const Uint32 queued = queuedSamples();
+    SDL_ClearQueuedAudio(device);
+    takeBackVoices(queued);
+    change();
+    queueMix(HeldSamples);
+    SDL_UnlockAudioDevice(device);
+}
+
+size_t samplesQueuedOnDevice() {
+    return queuedSamples();
 }
 
 void closeDeviceSound() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -102,6 +103,18 @@ bool outputReady() {
     return sound.output != SoundOutput::None;
 }
 
+// A change of the voices. On SDL's device it is made at the head of the
+// queue; the server's stream holds its mix ahead where it cannot be taken
+// back.
+void changeVoices(const std::function<void()>& change) {
+    std::lock_guard<std::mutex> guard(handing);
+    if (sound.output == SoundOutput::Device) {
+        desktop::changeAtDeviceHead(change);
+    } else {
+        change();
+    }
+}
+
 // Plain PCM as the contract describes it; anything else empties a number.
 bool playable(const platform::SoundSamples& samples) {
     return samples.data != nullptr && samples.size > 0 && samples.sampleRate > 0 &&
@@ -129,16 +142,14 @@ void loadSound(int32_t number, const SoundSamples& samples) {
     if (!outputReady()) {
         return;
     }
-    std::lock_guard<std::mutex> guard(handing);
-    desktop::loadVoice(number, playable(samples) ? &samples : nullptr);
+    changeVoices([&] { desktop::loadVoice(number, playable(samples) ? &samples : nullptr); });
 }
 
 void playSound(int32_t number) {
     if (!outputReady()) {
         return;
     }
-    std::lock_guard<std::mutex> guard(handing);
-    desktop::startVoice(number);
+    changeVoices([number] { desktop::startVoice(number); });
 }
 
 // Nothing to hand over before the first sound chose the output.
@@ -180,7 +191,15 @@ void releaseSound() {
 #if GLINTFALL_TEST_HOOKS
 int32_t playingVoices() {
     std::lock_guard<std::mutex> guard(handing);
-    return sound.output != SoundOutput::None ? voicesPlaying() : 0;
+    switch (sound.output) {
+    case SoundOutput::Server:
+        return voicesPlaying(0);
+    case SoundOutput::Device:
+        return voicesPlaying(samplesQueuedOnDevice());
+    case SoundOutput::None:
+        break;
+    }
+    return 0;
 }
 
 bool soundOnServer() {

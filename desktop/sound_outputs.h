@@ -7,7 +7,9 @@
 // runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace desktop {
 
@@ -25,6 +27,13 @@ void closeServerSound();
 bool openDeviceSound();
 // Tops SDL's queue up to its short length.
 void handOverToDevice();
+// Makes a change of the voices at the head of SDL's queue, where SDL's
+// thread takes its next piece, and not behind what the queue holds: a new
+// sound waits for that piece alone, as long as it would with a mixer on
+// SDL's own thread.
+void changeAtDeviceHead(const std::function<void()>& change);
+// What SDL's thread has not taken yet.
+size_t samplesQueuedOnDevice();
 void closeDeviceSound();
 
 // The stand-in for late frames: a thread that calls `handOver` as often as
