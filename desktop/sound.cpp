@@ -104,8 +104,8 @@ bool outputReady() {
 }
 
 // A change of the voices. On SDL's device it is made at the head of the
-// queue; the server's stream holds its mix ahead where it cannot be taken
-// back.
+// queue; the server's stream keeps what it was handed (46 ms at most), and
+// the change comes after it.
 void changeVoices(const std::function<void()>& change) {
     std::lock_guard<std::mutex> guard(handing);
     if (sound.output == SoundOutput::Device) {
