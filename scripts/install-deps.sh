@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    libsdl2-dev libsdl2-mixer-dev libimgui-dev
+    libsdl2-dev libimgui-dev
     libgtest-dev libbenchmark-dev zlib1g-dev
     xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox
     # the menu bar's built-in font, and the X resources the scale tests set
