@@ -83,7 +83,7 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json | deps
 	cd tests/web && npm ci --no-audit --no-fund
 
 # The Windows game: the same sources cross-compiled with Debian's MinGW-w64,
-# linked with SDL2, SDL2_mixer and Dear ImGui built from Debian's source
+# linked with SDL2 and Dear ImGui built from Debian's source
 # packages (once: the script leaves finished libraries alone).
 WINDOWS_FLAG = -DGLINTFALL_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD))
 WINDOWS_DEPS ?= $(WINDOWS_BUILD)/deps
@@ -95,9 +95,9 @@ windows: deps
 		-DGLINTFALL_STATIC_DEPS=$(abspath $(WINDOWS_DEPS))/prefix $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
-# The portable Linux game: the same sources linked with SDL2, SDL2_mixer and
-# Dear ImGui built from Debian's source packages, as for Windows. Its tests
-# run it in a minimal Debian system kept in DEBIAN_ROOT.
+# The portable Linux game: the same sources linked with SDL2 and Dear ImGui
+# built from Debian's source packages, as for Windows. Its tests run it in
+# a minimal Debian system kept in DEBIAN_ROOT.
 PORTABLE_DEPS ?= $(PORTABLE_BUILD)/deps
 DEBIAN_ROOT ?= $(PORTABLE_BUILD)/debian-12-root
 PORTABLE_FLAGS = -DGLINTFALL_PORTABLE_BUILD=$(abspath $(PORTABLE_BUILD)) \

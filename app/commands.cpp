@@ -12,22 +12,22 @@ namespace app {
 // Restarts a running game too; the turn step sets the new game up later in
 // this frame, and the Pause mark follows its reset there.
 static void startGame() {
-    game::GamePhase = game::NewGame;
+    state.game.GamePhase = game::NewGame;
 }
 
 // Only the blocks go: the well keeps its gems and the panel its numbers.
 static void backToTitle() {
     game::emptyBothBlocks();
-    game::GamePhase = game::Title;
+    state.game.GamePhase = game::Title;
 }
 
 void togglePause() {
-    game::paused ^= 1;
+    state.game.paused ^= 1;
     showPauseMark();
 }
 
 void toggleSound() {
-    game::soundOn ^= 1;
+    state.game.soundOn ^= 1;
     showSoundMark();
 }
 

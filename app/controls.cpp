@@ -3,10 +3,10 @@
 #include "app/commands.h"
 #include "app/display.h"
 #include "app/gamepad_controls.h"
-#include "app/shell_state.h"
 #include "game/state.h"
 #include "platform/gamepad.h"
 #include "platform/keyboard.h"
+#include "state/state.h"
 
 namespace app {
 
@@ -56,20 +56,20 @@ static bool pressedNow(int32_t& latch, bool readSucceeded, bool down) {
 
 // A key and a pad button of one group are one group: either held is held.
 static void updatePlayLatches() {
-    game::ControlLatchRecord& latches = game::ControlLatches;
-    updateLatch(latches.drop, isDown(KeyDown) || PadHold.drop);
-    updateLatch(latches.moveLeft, isDown(KeyLeft) || PadHold.moveLeft);
-    updateLatch(latches.moveRight, isDown(KeyRight) || PadHold.moveRight);
-    updateLatch(latches.rotateCcw, eitherDown(KeyY, KeyZ) || PadHold.rotateCcw);
-    updateLatch(latches.rotateCw, eitherDown(KeyX, KeySpace) || PadHold.rotateCw);
-    updateLatch(latches.start, eitherDown(KeyS, KeyReturn) || PadHold.start);
+    game::ControlLatchRecord& latches = state.game.ControlLatches;
+    updateLatch(latches.drop, isDown(KeyDown) || state.shell.PadHold.drop);
+    updateLatch(latches.moveLeft, isDown(KeyLeft) || state.shell.PadHold.moveLeft);
+    updateLatch(latches.moveRight, isDown(KeyRight) || state.shell.PadHold.moveRight);
+    updateLatch(latches.rotateCcw, eitherDown(KeyY, KeyZ) || state.shell.PadHold.rotateCcw);
+    updateLatch(latches.rotateCw, eitherDown(KeyX, KeySpace) || state.shell.PadHold.rotateCw);
+    updateLatch(latches.start, eitherDown(KeyS, KeyReturn) || state.shell.PadHold.start);
 }
 
 // At the title the pause latch holds its last value. Unlike the command
 // keys, a failed read drops it, so a P still held pauses or resumes again.
 static void updatePauseKey() {
-    updateLatch(game::ControlLatches.pause, isDown(KeyP) || PadHold.pause);
-    if (game::ControlLatches.pause == game::KeyPressed) {
+    updateLatch(state.game.ControlLatches.pause, isDown(KeyP) || state.shell.PadHold.pause);
+    if (state.game.ControlLatches.pause == game::KeyPressed) {
         togglePause();
     }
 }
@@ -79,22 +79,23 @@ void readControls() {
     platform::readGamepads();
     takeSnapshot();
     takePadHold();
-    if (pressedNow(CommandLatches.fullScreen, readSucceeded, withLeftAlt(KeyF))) {
+    if (pressedNow(state.shell.CommandLatches.fullScreen, readSucceeded, withLeftAlt(KeyF))) {
         switchDisplayMode();
     }
-    if (pressedNow(CommandLatches.backToTitle, readSucceeded, withLeftAlt(KeyB))) {
+    if (pressedNow(state.shell.CommandLatches.backToTitle, readSucceeded, withLeftAlt(KeyB))) {
         resetToTitle();
     }
-    if (pressedNow(CommandLatches.quit, readSucceeded, withLeftAlt(KeyQ))) {
+    if (pressedNow(state.shell.CommandLatches.quit, readSucceeded, withLeftAlt(KeyQ))) {
         askQuit();
     }
-    if (game::paused == 0) {
+    if (state.game.paused == 0) {
         updatePlayLatches();
     }
-    if (game::GamePhase > game::Title) {
+    if (state.game.GamePhase > game::Title) {
         updatePauseKey();
     }
-    if (pressedNow(CommandLatches.sound, readSucceeded, isDown(KeyM) || PadHold.sound)) {
+    if (pressedNow(state.shell.CommandLatches.sound, readSucceeded,
+                   isDown(KeyM) || state.shell.PadHold.sound)) {
         toggleSound();
     }
 }

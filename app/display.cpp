@@ -1,7 +1,6 @@
 #include "app/display.h"
 
 #include "app/menu.h"
-#include "app/shell_state.h"
 #include "app/shutdown.h"
 #include "app/start_up.h"
 #include "draw/back_buffer.h"
@@ -10,6 +9,7 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "present/catalogue.h"
+#include "state/state.h"
 
 namespace app {
 
@@ -37,9 +37,9 @@ static void openFullDesktop() {
 }
 
 static void sizeWindowToScale() {
-    platform::resizeWindow(platform::scaled(platform::PictureWidth, pictureScale),
+    platform::resizeWindow(platform::scaled(platform::PictureWidth, state.shell.pictureScale),
                            platform::menuBarHeight() +
-                               platform::scaled(platform::PictureHeight, pictureScale));
+                               platform::scaled(platform::PictureHeight, state.shell.pictureScale));
 }
 
 // The window is first centred without room for the menu bar and then grows
@@ -47,18 +47,18 @@ static void sizeWindowToScale() {
 // a larger scale it is centred again at its new size.
 static void openWindowed() {
     openWindowAndScreen(platform::WindowStyle::Windowed);
-    pictureScale = chosenPictureScale();
-    platform::setMenuScale(pictureScale);
+    state.shell.pictureScale = chosenPictureScale();
+    platform::setMenuScale(state.shell.pictureScale);
     createMenuBar();
     sizeWindowToScale();
-    if (pictureScale != platform::OwnSize) {
+    if (state.shell.pictureScale != platform::OwnSize) {
         platform::centreWindow();
     }
 }
 
 void openDisplay() {
     requireDesktopSize();
-    if (!windowedMode) {
+    if (!state.shell.windowedMode) {
         openFullDesktop();
     } else {
         openWindowed();
@@ -97,18 +97,18 @@ platform::PictureScale chosenPictureScale() {
 // The window grows or shrinks where it stands; the bar keeps its entries.
 void followDisplayScale() {
     const platform::PictureScale chosen = chosenPictureScale();
-    if (!windowedMode || chosen == pictureScale) {
+    if (!state.shell.windowedMode || chosen == state.shell.pictureScale) {
         return;
     }
-    pictureScale = chosen;
-    platform::setMenuScale(pictureScale);
+    state.shell.pictureScale = chosen;
+    platform::setMenuScale(state.shell.pictureScale);
     sizeWindowToScale();
 }
 
 // The game itself goes on untouched; only the sprites died with the screen.
 // The sounds outlive the switch.
 void switchDisplayMode() {
-    windowedMode = !windowedMode;
+    state.shell.windowedMode = !state.shell.windowedMode;
     openDisplay();
     present::loadSceneSprites();
     present::loadDigitSprites();

@@ -30,6 +30,8 @@ void runFrame() {
     game::countUpScore();
     present::composeFrame();
     present::playSoundCue();
+    // The cue goes to the sound device with this frame, not the next.
+    platform::feedSound();
 }
 
 void presentFrame() {
@@ -45,14 +47,16 @@ static void holdFrame() {
     platform::flipScreen();
 }
 
-// The rest of the start-up runs after the flip, in the time the next frame
-// would sleep anyway.
+// The frame's work is done just before it is shown, so the keys it reads
+// are as fresh as they can be. The rest of the start-up runs after the
+// flip, in the time the next frame would sleep anyway.
 void runPacedFrame() {
     if (platform::windowHeld()) {
         holdFrame();
     } else {
+        sleepUntilFrameWork(FrameRate);
         runFrame();
-        waitFrame(FrameRate);
+        showFrameWhenDue(FrameRate);
     }
     continueStartUp();
 }

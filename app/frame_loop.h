@@ -6,11 +6,12 @@
 namespace app {
 
 // Input, the rules' step, the score count-up, the picture and the sound cue,
-// in this order; waits for nothing and shows nothing.
+// in this order, and the cue handed to the sound device; waits for nothing
+// and shows nothing.
 void runFrame();
 // Shows the picture that runFrame composed.
 void presentFrame();
-// One pass of the desktop host: a frame, the wait and the flip, then the
+// One pass of the desktop host: the wait, a frame, the flip, then the
 // next step of the start-up while one is left. While the platform holds the
 // game still (an open drop-down menu), no frame runs and only the picture
 // is kept on the screen.

@@ -1,42 +1,91 @@
 #include "app/frame_pacing.h"
 
-#include "app/shell_state.h"
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "platform/screen.h"
-#include "platform/sound.h"
 #include "present/compose.h"
+#include "state/state.h"
 
 namespace app {
 
-// What is left of the budget at clock reading `now`: the wait ends at the
-// first reading more than `budget` ms after the last flip, so one sleep to
-// that reading ends it with a single wake-up. The elapsed time is an
-// unsigned 32-bit difference, so the wrap of the clock after 2^32 ms does
-// no harm. A frame that already took its budget still sleeps 1 ms, and time
-// lost is not made up later.
-static uint32_t restOfBudget(uint32_t now, uint32_t budget) {
-    const uint32_t elapsed = now - lastFrameMark;
-    return elapsed <= budget ? budget + 1 - elapsed : 1;
+namespace {
+
+constexpr uint64_t MicrosecondsPerMillisecond = 1000;
+// Room kept beyond the work's own time, for a frame a little slower than
+// the ones before it and for a wake-up a little late.
+constexpr uint64_t SpareMargin = 500;
+constexpr uint64_t SmallestMargin = 1000;
+// A margin of a whole frame would read the keys right after the last flip,
+// as a game without a margin does.
+constexpr uint64_t LargestMargin = 16000;
+// A margin larger than the work needs comes down by this part of the
+// difference a frame, so one quick frame does not leave the next one late.
+constexpr uint64_t MarginEasing = 8;
+
+uint32_t budgetOf(int32_t framesPerSecond) {
+    return static_cast<uint32_t>(1000 / framesPerSecond);
 }
 
-// Raising the timer resolution around the sleep has no call of its own
-// here: the platform's sleep ends on a tick of its 1 ms clock. A sleep that
-// ends early is followed by another for the rest. The finished picture is
-// handed over before the wait, so that whatever the platform does to ready
-// it (scaling it to the desktop) is done while the frame waits, not added
-// to its period. So is the sound of the frames ahead, the frame's own cue
-// at its head.
-void waitFrame(int32_t framesPerSecond) {
+// The elapsed time is an unsigned 32-bit difference, so the wrap of the
+// millisecond clock after 2^32 ms does no harm.
+bool frameDue(uint32_t budget) {
+    return platform::clockMilliseconds() - state.shell.lastFrameMark > budget;
+}
+
+// The work's time counts from the moment it was to start, so a wake-up that
+// comes late counts as the work's own. A frame that switched the display
+// says nothing of the frames to come.
+void learnMargin(uint64_t ready) {
+    FramePacingRecord& pacing = state.shell.FramePacing;
+    if (!pacing.timed || state.shell.windowedMode != pacing.windowedAtStart) {
+        return;
+    }
+    const uint64_t work = ready > pacing.workStart ? ready - pacing.workStart : 0;
+    const uint64_t needed = std::clamp(work + SpareMargin, SmallestMargin, LargestMargin);
+    if (needed >= pacing.margin) {
+        pacing.margin = needed;
+    } else {
+        pacing.margin -= (pacing.margin - needed + MarginEasing - 1) / MarginEasing;
+    }
+}
+
+} // namespace
+
+// The frame is due at the first millisecond past the budget, on the
+// microsecond clock the start of that millisecond.
+void sleepUntilFrameWork(int32_t framesPerSecond) {
+    FramePacingRecord& pacing = state.shell.FramePacing;
+    const uint32_t budget = budgetOf(framesPerSecond);
+    const uint64_t now = platform::clockMicroseconds();
+    const uint32_t elapsed =
+        static_cast<uint32_t>(now / MicrosecondsPerMillisecond) - state.shell.lastFrameMark;
+    pacing.windowedAtStart = state.shell.windowedMode;
+    if (elapsed > budget) {
+        pacing.timed = false;
+        platform::sleepMilliseconds(1);
+        pacing.due = platform::clockMicroseconds();
+        return;
+    }
+    const uint64_t dueMillisecond = now / MicrosecondsPerMillisecond + (budget + 1 - elapsed);
+    pacing.due = dueMillisecond * MicrosecondsPerMillisecond;
+    pacing.workStart = std::max(now, pacing.due - std::min(pacing.margin, pacing.due));
+    pacing.timed = true;
+    platform::sleepUntilMicroseconds(pacing.workStart);
+}
+
+// The platform readies the picture (scaling it to the desktop) before the
+// sleep, so that it is done while the frame waits, not added to its period.
+// A sleep that ends early is followed by another.
+void showFrameWhenDue(int32_t framesPerSecond) {
     present::stageFrame();
-    platform::feedSound();
-    const uint32_t budget = static_cast<uint32_t>(1000 / framesPerSecond);
-    uint32_t now = platform::clockMilliseconds();
-    do {
-        platform::sleepMilliseconds(restOfBudget(now, budget));
-        now = platform::clockMilliseconds();
-    } while (now - lastFrameMark <= budget);
+    learnMargin(platform::clockMicroseconds());
+    const uint32_t budget = budgetOf(framesPerSecond);
+    while (!frameDue(budget)) {
+        platform::sleepUntilMicroseconds(state.shell.FramePacing.due);
+    }
     platform::flipScreen();
-    lastFrameMark = platform::clockMilliseconds();
+    state.shell.lastFrameMark = platform::clockMilliseconds();
 }
 
 } // namespace app

@@ -1,8 +1,8 @@
 #include "app/gamepad_controls.h"
 
-#include "app/shell_state.h"
 #include "game/state.h"
 #include "platform/gamepad.h"
+#include "state/state.h"
 
 namespace app {
 
@@ -32,22 +32,24 @@ static bool anyPadStick(PadAxis axis, int32_t direction) {
 // a game there.
 static void sortStart(bool down) {
     if (!down) {
-        PadHold.start = false;
-        PadHold.pause = false;
-    } else if (!PadHold.start && !PadHold.pause) {
-        const bool atTitle = game::GamePhase == game::Title;
-        PadHold.start = atTitle;
-        PadHold.pause = !atTitle;
+        state.shell.PadHold.start = false;
+        state.shell.PadHold.pause = false;
+    } else if (!state.shell.PadHold.start && !state.shell.PadHold.pause) {
+        const bool atTitle = state.game.GamePhase == game::Title;
+        state.shell.PadHold.start = atTitle;
+        state.shell.PadHold.pause = !atTitle;
     }
 }
 
 void takePadHold() {
-    PadHold.moveLeft = anyPadButton(PadButton::Left) || anyPadStick(PadAxis::StickX, -1);
-    PadHold.moveRight = anyPadButton(PadButton::Right) || anyPadStick(PadAxis::StickX, 1);
-    PadHold.drop = anyPadButton(PadButton::Down) || anyPadStick(PadAxis::StickY, 1);
-    PadHold.rotateCcw = anyPadButton(PadButton::East);
-    PadHold.rotateCw = anyPadButton(PadButton::South);
-    PadHold.sound = anyPadButton(PadButton::Back);
+    state.shell.PadHold.moveLeft =
+        anyPadButton(PadButton::Left) || anyPadStick(PadAxis::StickX, -1);
+    state.shell.PadHold.moveRight =
+        anyPadButton(PadButton::Right) || anyPadStick(PadAxis::StickX, 1);
+    state.shell.PadHold.drop = anyPadButton(PadButton::Down) || anyPadStick(PadAxis::StickY, 1);
+    state.shell.PadHold.rotateCcw = anyPadButton(PadButton::East);
+    state.shell.PadHold.rotateCw = anyPadButton(PadButton::South);
+    state.shell.PadHold.sound = anyPadButton(PadButton::Back);
     sortStart(anyPadButton(PadButton::Start));
 }
 

@@ -1,8 +1,8 @@
 #include "app/menu.h"
 
-#include "app/shell_state.h"
 #include "game/state.h"
 #include "platform/menu.h"
+#include "state/state.h"
 
 namespace app {
 
@@ -44,16 +44,16 @@ void createMenuBar() {
 }
 
 void showPauseMark() {
-    platform::setMenuCheckMark(CmdPause, game::paused != 0);
-    pauseMarkShown = game::paused;
+    platform::setMenuCheckMark(CmdPause, state.game.paused != 0);
+    state.shell.pauseMarkShown = state.game.paused;
 }
 
 void showSoundMark() {
-    platform::setMenuCheckMark(CmdSoundEffectsOnOff, game::soundOn != 0);
+    platform::setMenuCheckMark(CmdSoundEffectsOnOff, state.game.soundOn != 0);
 }
 
 void keepPauseMarkInStep() {
-    if (game::paused != pauseMarkShown) {
+    if (state.game.paused != state.shell.pauseMarkShown) {
         showPauseMark();
     }
 }

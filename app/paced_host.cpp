@@ -4,11 +4,10 @@
 
 #include "app/frame_loop.h"
 #include "app/frame_pacing.h"
-#include "app/shell_state.h"
 #include "app/start_up.h"
 #include "platform/clock.h"
-#include "platform/sound.h"
 #include "platform/window.h"
+#include "state/state.h"
 
 namespace app {
 
@@ -23,13 +22,13 @@ namespace app {
 // menu, a hidden page): one frame runs, the marks start afresh from its
 // time, and the time lost is not made up.
 static int32_t framesDue(double now) {
-    const double periods = std::floor((now - pacedFrameMark) / PacedFramePeriod);
+    const double periods = std::floor((now - state.shell.pacedFrameMark) / PacedFramePeriod);
     if (periods > MostFramesPerRefresh) {
-        pacedFrameMark = now;
+        state.shell.pacedFrameMark = now;
         return 1;
     }
     const auto due = static_cast<int32_t>(periods);
-    pacedFrameMark += due * PacedFramePeriod;
+    state.shell.pacedFrameMark += due * PacedFramePeriod;
     return due;
 }
 
@@ -48,8 +47,7 @@ int32_t paceRefresh(double now) {
         runFrame();
     }
     presentFrame();
-    platform::feedSound();
-    lastFrameMark = platform::clockMilliseconds();
+    state.shell.lastFrameMark = platform::clockMilliseconds();
     continueStartUp();
     return due;
 }

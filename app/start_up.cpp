@@ -5,7 +5,6 @@
 
 #include "app/controls.h"
 #include "app/display.h"
-#include "app/shell_state.h"
 #include "app/shutdown.h"
 #include "app/window_icon.h"
 #include "app/window_title.h"
@@ -16,6 +15,7 @@
 #include "platform/window.h"
 #include "present/catalogue.h"
 #include "present/compose.h"
+#include "state/state.h"
 
 namespace app {
 
@@ -40,12 +40,10 @@ static void initGraphicsOrExit() {
     shutdownAndExit();
 }
 
-Shell shell;
-
+// One assignment: no record, the generator's included, can keep what an
+// earlier run left in it.
 void takeStartValues() {
-    game::state = game::State{};
-    present::composition = present::Composition{};
-    shell = Shell{};
+    state = State{};
 }
 
 // The rotation table is filled from its built-in data.
@@ -64,11 +62,11 @@ void startUp() {
 
 bool continueStartUp() {
     constexpr auto steps = static_cast<int32_t>(std::size(stepsAfterTheFirstFrame));
-    if (startUpStepsDone == steps) {
+    if (state.shell.startUpStepsDone == steps) {
         return false;
     }
-    stepsAfterTheFirstFrame[startUpStepsDone++]();
-    return startUpStepsDone < steps;
+    stepsAfterTheFirstFrame[state.shell.startUpStepsDone++]();
+    return state.shell.startUpStepsDone < steps;
 }
 
 } // namespace app

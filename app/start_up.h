@@ -11,8 +11,8 @@ namespace app {
 // Title of window 1 and of the quit question; set once at start-up.
 extern const char* windowTitle;
 
-// Every record of the rules, the composition and the shell at its start
-// value.
+// The whole state at its start value: the rules, the generator, the
+// composition, the drawing and the shell.
 void takeStartValues();
 // Up to the first frame: the graphics, the keyboard, the display and the
 // sprites.

@@ -20,8 +20,8 @@ namespace {
 void fillTheWell() {
     for (int32_t c = 0; c < game::WellColumns; c++) {
         for (int32_t r = 0; r < game::WellRows; r++) {
-            game::WellGrid[c][r] = 1 + (c + r) % 4;
-            game::SlideOffsets[c][r] = (c * 7 + r * 3) % 33;
+            ::state.game.WellGrid[c][r] = 1 + (c + r) % 4;
+            ::state.game.SlideOffsets[c][r] = (c * 7 + r * 3) % 33;
         }
     }
 }
@@ -50,13 +50,13 @@ void heaviestFrame() {
     present::loadDigitSprites();
     fillTheWell();
     spawnEveryParticle();
-    game::NextBlock = game::NextBlockRecord{1, 2, 3, 4};
-    game::FallingBlock = game::FallingBlockRecord{4, 3, 2, 1, 160, 192, 40, 40.0f};
-    game::GamePhase = game::Falling;
-    game::hiScore = 98765432;
-    game::score = 88888888;
-    game::gemsCleared = 77777777;
-    game::level = 12345678;
+    ::state.game.NextBlock = game::NextBlockRecord{1, 2, 3, 4};
+    ::state.game.FallingBlock = game::FallingBlockRecord{4, 3, 2, 1, 160, 192, 40, 40.0f};
+    ::state.game.GamePhase = game::Falling;
+    ::state.game.hiScore = 98765432;
+    ::state.game.score = 88888888;
+    ::state.game.gemsCleared = 77777777;
+    ::state.game.level = 12345678;
 }
 
 // A few gems on the floor of the well and a block falling, without particles.
@@ -65,21 +65,21 @@ void playFrame() {
     game::clearParticles();
     for (int32_t c = 0; c < game::WellColumns; c++) {
         for (int32_t r = 0; r < game::WellRows; r++) {
-            game::WellGrid[c][r] = r >= game::WellRows - 2 ? 1 + (c + r) % 4 : 0;
-            game::SlideOffsets[c][r] = 0;
+            ::state.game.WellGrid[c][r] = r >= game::WellRows - 2 ? 1 + (c + r) % 4 : 0;
+            ::state.game.SlideOffsets[c][r] = 0;
         }
     }
-    game::hiScore = 1200;
-    game::score = 300;
-    game::gemsCleared = 12;
-    game::level = 1;
+    ::state.game.hiScore = 1200;
+    ::state.game.score = 300;
+    ::state.game.gemsCleared = 12;
+    ::state.game.level = 1;
 }
 
 // The frame set up, composed again and again with the block's turn held at
 // `rotation` frames from its end.
 void composeRepeatedly(benchmark::State& state, int32_t rotation) {
     for (auto _ : state) {
-        game::rotationFrames = rotation;
+        ::state.game.rotationFrames = rotation;
         present::composeFrame();
         benchmark::ClobberMemory();
     }
@@ -88,7 +88,7 @@ void composeRepeatedly(benchmark::State& state, int32_t rotation) {
 
 void BM_ComposeHeaviestFrame(benchmark::State& state) {
     heaviestFrame();
-    if (game::ParticleList.count != game::MaxParticles) {
+    if (::state.game.ParticleList.count != game::MaxParticles) {
         state.SkipWithError("the frame is not the heaviest: particles are missing");
     }
     composeRepeatedly(state, 5);

@@ -45,10 +45,10 @@ FrameBytes bytes;
 // on, and the band from the first to the last goes to the display.
 void stageArea(const uint32_t* picture, const platform::PictureArea& area, int64_t& compared,
                int64_t& presented) {
-    const size_t rowBytes = size_t(area.width) * 4;
-    int32_t first = area.y + area.height, last = -1;
-    for (int32_t row = area.y; row < area.y + area.height; row++) {
-        const size_t at = size_t(row) * draw::ScreenWidth + size_t(area.x);
+    const size_t rowBytes = size_t(widthOf(area)) * 4;
+    int32_t first = area.bottom, last = -1;
+    for (int32_t row = area.top; row < area.bottom; row++) {
+        const size_t at = size_t(row) * draw::ScreenWidth + size_t(area.left);
         compared += int64_t(rowBytes);
         if (std::memcmp(shown.data() + at, picture + at, rowBytes) != 0) {
             std::memcpy(shown.data() + at, picture + at, rowBytes);
@@ -68,7 +68,7 @@ namespace platform {
 void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
     int64_t drawn = 0, compared = 0, presented = 0;
     forEachChangedArea(changes, [&](const PictureArea& area) {
-        drawn += int64_t(area.width) * area.height * 4;
+        drawn += int64_t(widthOf(area)) * heightOf(area) * 4;
         stageArea(picture, area, compared, presented);
     });
     bytes.drawn.push_back(drawn);
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     const int32_t frames = argc > 1 ? std::atoi(argv[1]) : 20000;
     const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::atoi(argv[2])) : 1;
     test_support::restoreRulesStartState();
-    present::composition = present::Composition{};
+    ::state.composition = present::Composition{};
     game::seedRandom(seed);
     test_support::seatPlayer(seed);
     present::fillRotationOffsetTable();

@@ -15,7 +15,7 @@ using namespace game;
 void fillWell(bool oneColour) {
     for (int32_t col = 0; col < WellColumns; ++col) {
         for (int32_t row = 0; row < WellRows; ++row) {
-            WellGrid[col][row] = oneColour ? 2 : (col + row) % 2 + 1;
+            ::state.game.WellGrid[col][row] = oneColour ? 2 : (col + row) % 2 + 1;
         }
     }
 }
@@ -35,9 +35,9 @@ void BM_ClearWholeWell(benchmark::State& state) {
     for (auto _ : state) {
         fillWell(true);
         clearParticles();
-        GamePhase = Sliding;
+        ::state.game.GamePhase = Sliding;
         turnStep();
-        benchmark::DoNotOptimize(ParticleList.count);
+        benchmark::DoNotOptimize(::state.game.ParticleList.count);
     }
 }
 BENCHMARK(BM_ClearWholeWell);
@@ -49,15 +49,15 @@ void BM_FullWellWithParticlesInFlight(benchmark::State& state) {
     fillWell(false);
     spawnFlyingParticles();
     for (auto _ : state) {
-        GamePhase = Exploding;
+        ::state.game.GamePhase = Exploding;
         for (int32_t i = 0; i < MaxParticles; ++i) {
-            ParticleList.items[i].y = 100.0f;
-            ParticleList.items[i].vy = -6.0f;
+            ::state.game.ParticleList.items[i].y = 100.0f;
+            ::state.game.ParticleList.items[i].vy = -6.0f;
         }
-        ParticleList.count = MaxParticles;
+        ::state.game.ParticleList.count = MaxParticles;
         turnStep();
         countUpScore();
-        benchmark::DoNotOptimize(ParticleList.count);
+        benchmark::DoNotOptimize(::state.game.ParticleList.count);
     }
 }
 BENCHMARK(BM_FullWellWithParticlesInFlight);
@@ -69,11 +69,11 @@ void BM_CollapseFrame(benchmark::State& state) {
     for (auto _ : state) {
         fillWell(false);
         for (int32_t col = 0; col < WellColumns; ++col) {
-            WellGrid[col][6] = Empty;
+            ::state.game.WellGrid[col][6] = Empty;
         }
-        GamePhase = Collapsing;
+        ::state.game.GamePhase = Collapsing;
         turnStep();
-        benchmark::DoNotOptimize(WellGrid[0][11]);
+        benchmark::DoNotOptimize(::state.game.WellGrid[0][11]);
     }
 }
 BENCHMARK(BM_CollapseFrame);

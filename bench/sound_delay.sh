@@ -6,8 +6,8 @@
 #
 #   bench/sound_delay.sh [BUILD_FOLDER]      (default: build)
 #
-# With SDL_AUDIODRIVER=pulseaudio set, the same through SDL_mixer on SDL's
-# own PulseAudio driver, the game's other sound output. The machine should
+# With SDL_AUDIODRIVER=pulseaudio set, the same through SDL's own device on
+# its PulseAudio driver, the game's other sound output. The machine should
 # be otherwise idle; its load is printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "app/shell_state.h"
 #include "game/state.h"
+#include "state/state.h"
 
 extern "C" void glintfall_reportGame(int32_t phase, int32_t score, int32_t pendingScore,
                                      int32_t hiScore, int32_t gemsCleared, int32_t level,
@@ -20,7 +20,7 @@ int32_t countGemsInWell() {
     int32_t gems = 0;
     for (int32_t c = 0; c < game::WellColumns; ++c) {
         for (int32_t r = 0; r < game::WellRows; ++r) {
-            gems += game::WellGrid[c][r] > game::Empty ? 1 : 0;
+            gems += state.game.WellGrid[c][r] > game::Empty ? 1 : 0;
         }
     }
     return gems;
@@ -29,12 +29,13 @@ int32_t countGemsInWell() {
 } // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void glintfallReportGame() {
-    const game::FallingBlockRecord& f = game::FallingBlock;
-    const game::NextBlockRecord& n = game::NextBlock;
+    const game::FallingBlockRecord& f = state.game.FallingBlock;
+    const game::NextBlockRecord& n = state.game.NextBlock;
     const int32_t blockGems[4] = {f.topLeft, f.topRight, f.bottomRight, f.bottomLeft};
     const int32_t nextGems[4] = {n.topLeft, n.topRight, n.bottomRight, n.bottomLeft};
-    glintfall_reportGame(game::GamePhase, game::score, game::pendingScore, game::hiScore,
-                         game::gemsCleared, game::level, game::levelProgress, game::paused,
-                         game::soundOn, app::windowedMode ? 1 : 0, f.x, f.targetX, f.y, blockGems,
-                         nextGems, countGemsInWell());
+    glintfall_reportGame(state.game.GamePhase, state.game.score, state.game.pendingScore,
+                         state.game.hiScore, state.game.gemsCleared, state.game.level,
+                         state.game.levelProgress, state.game.paused, state.game.soundOn,
+                         state.shell.windowedMode ? 1 : 0, f.x, f.targetX, f.y, blockGems, nextGems,
+                         countGemsInWell());
 }

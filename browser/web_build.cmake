@@ -10,6 +10,6 @@ string(REPLACE "-O3" "-Oz" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 
 include(tools/host_embed_tool.cmake)
 
-foreach(dir assets game draw present platform app browser)
+foreach(dir assets state game draw present platform app browser)
     add_subdirectory(${dir})
 endforeach()

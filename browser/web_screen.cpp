@@ -18,16 +18,9 @@ namespace {
 // The picture as the canvas takes it: red, green, blue, opaque, byte by byte.
 uint32_t canvasPixels[PictureWidth * PictureHeight];
 
-// The part of the picture that changed since the last flip; empty when
-// right <= left.
-struct ChangedArea {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = PictureWidth;
-    int32_t bottom = PictureHeight;
-};
-
-ChangedArea changed;
+// The part of the picture that changed since the last flip: all of it
+// until the first flip has shown it.
+PictureArea changed = WholePicture;
 
 // 0x00RRGGBB read as bytes is blue, green, red, zero on this little-endian
 // machine; the canvas wants red, green, blue, alpha.
@@ -53,19 +46,13 @@ void stageRow(const uint32_t* picture, int32_t x, int32_t y, int32_t width) {
     if (last < 0) {
         return;
     }
-    if (changed.right <= changed.left) {
-        changed = {first, y, last + 1, y + 1};
-        return;
-    }
-    changed.left = std::min(changed.left, first);
-    changed.right = std::max(changed.right, last + 1);
-    changed.top = std::min(changed.top, y);
-    changed.bottom = std::max(changed.bottom, y + 1);
+    const PictureArea row{first, y, last + 1, y + 1};
+    changed = isEmpty(changed) ? row : joined(changed, row);
 }
 
 void stageArea(const uint32_t* picture, const PictureArea& area) {
-    for (int32_t y = area.y; y < area.y + area.height; ++y) {
-        stageRow(picture, area.x, y, area.width);
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+        stageRow(picture, area.left, y, widthOf(area));
     }
 }
 
@@ -75,7 +62,7 @@ void stageArea(const uint32_t* picture, const PictureArea& area) {
 // decide where it goes and how large. A new screen is drawn whole.
 void openScreen() {
     glintfall_openScreen(PictureWidth, PictureHeight);
-    changed = {};
+    changed = WholePicture;
 }
 
 // Most of a frame's picture is the last one's (the panel, the walls, often
@@ -88,9 +75,8 @@ void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
 
 void flipScreen() {
     glintfall_flipScreen(reinterpret_cast<const uint8_t*>(canvasPixels), changed.left, changed.top,
-                         std::max(0, changed.right - changed.left),
-                         std::max(0, changed.bottom - changed.top));
-    changed = {0, 0, 0, 0};
+                         std::max(0, widthOf(changed)), std::max(0, heightOf(changed)));
+    changed = {};
 }
 
 } // namespace platform

@@ -2,18 +2,44 @@
 
 #include "platform/clock.h"
 
-// The portable clock: SDL's millisecond count and its sleep. A sleep may end
-// up to a scheduler tick late, which the frame pacing then adds to the
-// frame.
+// The portable clock: SDL's high-resolution counter, from the first reading
+// on, and SDL's sleep. A sleep may end up to a scheduler tick late, which
+// the frame pacing then adds to the frame.
 
 namespace platform {
 
+namespace {
+
+constexpr uint64_t MicrosecondsPerSecond = 1000000;
+constexpr uint64_t MicrosecondsPerMillisecond = 1000;
+
+} // namespace
+
+uint64_t clockMicroseconds() {
+    static const uint64_t start = SDL_GetPerformanceCounter();
+    static const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t ticks = SDL_GetPerformanceCounter() - start;
+    return ticks / frequency * MicrosecondsPerSecond +
+           ticks % frequency * MicrosecondsPerSecond / frequency;
+}
+
 uint32_t clockMilliseconds() {
-    return SDL_GetTicks();
+    return static_cast<uint32_t>(clockMicroseconds() / MicrosecondsPerMillisecond);
 }
 
 void sleepMilliseconds(uint32_t ms) {
     SDL_Delay(ms);
+}
+
+// SDL sleeps in whole milliseconds: the sleep is cut to the last whole one
+// before the moment, and the part of a millisecond left is slept as one
+// more, so it never ends early.
+void sleepUntilMicroseconds(uint64_t moment) {
+    for (uint64_t now = clockMicroseconds(); now < moment; now = clockMicroseconds()) {
+        const uint64_t left = moment - now;
+        SDL_Delay(static_cast<uint32_t>(
+            left < MicrosecondsPerMillisecond ? 1 : left / MicrosecondsPerMillisecond));
+    }
 }
 
 } // namespace platform

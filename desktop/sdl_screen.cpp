@@ -35,17 +35,16 @@ using platform::PictureChanges;
 using platform::PictureHeight;
 using platform::PictureWidth;
 
-// The window the screen was opened in: a window opened since has no screen
-// until it opens its own.
-SDL_Window* screenOpenedOn = nullptr;
-
 // The last picture staged, for drawing it again: a new window surface (SDL
 // makes one when the window's size changes) or an open drop-down over it
 // needs the picture again without a new frame. The caller keeps the picture
 // as it is until it stages the next one (platform/screen.h), so its place
 // is kept rather than a copy: one pass over the picture less each frame.
-const uint32_t* staged = nullptr;
-SDL_Surface* stagedPicture = nullptr; // over staged's pixels, only read
+struct Staged {
+    const uint32_t* pixels = nullptr;
+    SDL_Surface* surface = nullptr; // over the pixels, only read
+};
+
 // What the display shows, as far as the screen knows: the picture put on
 // this surface of this window, at this place, and handed to the display
 // since. Anything that may have spoiled the display (an expose, a restore,
@@ -63,29 +62,49 @@ struct Shown {
     bool buildsOn = false;
 };
 constexpr Shown Unknown{};
-Shown shown = Unknown;
-std::vector<uint32_t> lastStretched;
 
-int32_t preparedWidth = 0, preparedHeight = 0;
-// The stretched picture for surfaces of another pixel format than the
-// picture's own.
-std::vector<uint32_t> stretched;
+// What the stretch keeps from frame to frame, so that a frame allocates
+// nothing.
+struct Stretching {
+    // The size of the surface's picture area the stretch is prepared for.
+    int32_t width = 0, height = 0;
+    // The picture last put on stretched, laid out as the picture: the copy
+    // the next one's changes are compared with.
+    std::vector<uint32_t> last;
+    // The stretched picture for surfaces of another pixel format than the
+    // picture's own.
+    std::vector<uint32_t> converted;
+    // The picture's rows that changed, while the changes are put on.
+    bool rowChanged[PictureHeight] = {};
+};
 
-// What the next flip hands to the display: the bands of the surface that
-// changed, the whole surface as one band after a whole picture.
-std::vector<SDL_Rect> changedBands;
-// The picture's rows that changed, while the changes are put on stretched.
-bool rowChanged[PictureHeight];
+// What the next flip hands to the display: the whole surface after a whole
+// picture, else the bands of it that changed.
+struct ToShow {
+    bool wholeSurface = false;
+    std::vector<SDL_Rect> bands;
+};
+
+struct ScreenRecord {
+    // The window the screen was opened in: a window opened since has no
+    // screen until it opens its own.
+    SDL_Window* openedOn = nullptr;
+    Staged staged;
+    Shown shown = Unknown;
+    Stretching stretch;
+    ToShow toShow;
+};
+
+ScreenRecord screen;
 
 SDL_Window* screenWindow() {
     SDL_Window* window = desktop::gameWindow();
-    return window != nullptr && window == screenOpenedOn ? window : nullptr;
+    return window != nullptr && window == screen.openedOn ? window : nullptr;
 }
 
 void clearStaged() {
-    SDL_FreeSurface(stagedPicture);
-    stagedPicture = nullptr;
-    staged = nullptr;
+    SDL_FreeSurface(screen.staged.surface);
+    screen.staged = Staged{};
 }
 
 // The client area below the menu bar.
@@ -127,53 +146,60 @@ uint32_t* areaPixels(SDL_Surface* surface, const SDL_Rect& area) {
 // Into the surface's own pixels where they are laid out as the picture's;
 // through a picture of its own and SDL's conversion otherwise.
 void stretchOnto(SDL_Surface* surface, const SDL_Rect& area) {
-    if (area.w != preparedWidth || area.h != preparedHeight) {
+    Stretching& stretch = screen.stretch;
+    if (area.w != stretch.width || area.h != stretch.height) {
         desktop::prepareStretch(area.w, area.h);
-        preparedWidth = area.w;
-        preparedHeight = area.h;
+        stretch.width = area.w;
+        stretch.height = area.h;
     }
     if (laidOutAsPicture(surface, area)) {
         SDL_LockSurface(surface);
-        desktop::stretchPicture(staged, areaPixels(surface, area), surface->pitch / 4);
+        desktop::stretchPicture(screen.staged.pixels, areaPixels(surface, area),
+                                surface->pitch / 4);
         SDL_UnlockSurface(surface);
         return;
     }
-    stretched.resize(size_t(area.w) * size_t(area.h));
-    desktop::stretchPicture(staged, stretched.data(), area.w);
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(stretched.data(), area.w, area.h, 32,
-                                                              area.w * 4, SDL_PIXELFORMAT_XRGB8888);
+    stretch.converted.resize(size_t(area.w) * size_t(area.h));
+    desktop::stretchPicture(screen.staged.pixels, stretch.converted.data(), area.w);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+        stretch.converted.data(), area.w, area.h, 32, area.w * 4, SDL_PIXELFORMAT_XRGB8888);
     SDL_Rect to = area;
     SDL_BlitSurface(picture, nullptr, surface, &to);
     SDL_FreeSurface(picture);
 }
 
-SDL_Rect wholeSurface(const SDL_Surface* surface) {
-    return {0, 0, surface->w, surface->h};
+void showWholeSurface() {
+    screen.toShow.wholeSurface = true;
+    screen.toShow.bands.clear();
 }
 
 void putPicture(SDL_Window* window, SDL_Surface* surface) {
     const SDL_Rect area = pictureArea(surface);
+    Shown& shown = screen.shown;
     shown = {SDL_GetWindowID(window), surface, surface->w, surface->h, area, false};
-    changedBands.assign(1, wholeSurface(surface));
+    showWholeSurface();
     clearAroundPicture(surface, area);
-    if (stagedPicture == nullptr || area.w <= 0 || area.h <= 0) {
+    const Staged& staged = screen.staged;
+    if (staged.surface == nullptr || area.w <= 0 || area.h <= 0) {
         return;
     }
     if (oneToOne(area)) {
         SDL_Rect to = area;
-        SDL_BlitSurface(stagedPicture, nullptr, surface, &to);
+        SDL_BlitSurface(staged.surface, nullptr, surface, &to);
     } else {
         stretchOnto(surface, area);
     }
     if (laidOutAsPicture(surface, area)) {
         shown.buildsOn = true;
         if (!oneToOne(area)) {
-            lastStretched.assign(staged, staged + size_t(PictureWidth) * PictureHeight);
+            screen.stretch.last.assign(staged.pixels,
+                                       staged.pixels + size_t(PictureWidth) * PictureHeight);
         }
     }
 }
 
 bool stillPutOn(SDL_Window* window, const SDL_Surface* surface) {
+    const Shown& shown = screen.shown;
     return shown.surface == surface && shown.windowId == SDL_GetWindowID(window) &&
            shown.width == surface->w && shown.height == surface->h;
 }
@@ -181,66 +207,75 @@ bool stillPutOn(SDL_Window* window, const SDL_Surface* surface) {
 // The surface still holds the last picture put on it, unspoiled and where
 // the picture goes now.
 bool canPutChanges(SDL_Window* window, const SDL_Surface* surface) {
-    if (!shown.buildsOn || !stillPutOn(window, surface)) {
+    if (!screen.shown.buildsOn || !stillPutOn(window, surface)) {
         return false;
     }
     const SDL_Rect area = pictureArea(surface);
-    return SDL_RectEquals(&area, &shown.area) == SDL_TRUE;
+    return SDL_RectEquals(&area, &screen.shown.area) == SDL_TRUE;
+}
+
+// An area of the picture, or of the picture stretched, where the surface
+// shows it.
+SDL_Rect onSurface(const PictureArea& area) {
+    const SDL_Rect& at = screen.shown.area;
+    return {at.x + area.left, at.y + area.top, widthOf(area), heightOf(area)};
 }
 
 // At its own size the picture's rows are on the surface already; stretched,
 // the band is stretched from them.
-void putBand(SDL_Surface* surface, const desktop::DesktopRows& band) {
-    const SDL_Rect& area = shown.area;
-    if (!oneToOne(area)) {
-        desktop::stretchRows(staged, areaPixels(surface, area), surface->pitch / 4, band.first,
-                             band.count);
+void putBand(SDL_Surface* surface, const PictureArea& band) {
+    if (!oneToOne(screen.shown.area)) {
+        desktop::stretchRows(screen.staged.pixels, areaPixels(surface, screen.shown.area),
+                             surface->pitch / 4, band.top, heightOf(band));
     }
-    changedBands.push_back({area.x, area.y + band.first, area.w, band.count});
+    screen.toShow.bands.push_back(onSurface(band));
 }
 
 // Each row of the area that differs from the last picture put on is put in
 // its place: on the surface at the picture's own size, in the copy kept
-// when stretched. Gives the first and the last row put on, or none.
-desktop::DesktopRows putArea(SDL_Surface* surface, const PictureArea& area) {
-    const bool stretching = !oneToOne(shown.area);
+// when stretched. Gives the part of the area from the first to the last row
+// put on, empty if none.
+PictureArea putArea(SDL_Surface* surface, const PictureArea& area) {
+    const bool stretching = !oneToOne(screen.shown.area);
     const int32_t pitch = stretching ? PictureWidth : surface->pitch / 4;
-    uint32_t* last = stretching ? lastStretched.data() : areaPixels(surface, shown.area);
-    const size_t bytes = size_t(area.width) * sizeof(uint32_t);
-    int32_t first = -1, end = -1;
-    for (int32_t row = area.y; row < area.y + area.height; row++) {
-        uint32_t* was = last + ptrdiff_t(row) * pitch + area.x;
-        const uint32_t* now = staged + ptrdiff_t(row) * PictureWidth + area.x;
+    uint32_t* last =
+        stretching ? screen.stretch.last.data() : areaPixels(surface, screen.shown.area);
+    const uint32_t* staged = screen.staged.pixels;
+    const size_t bytes = size_t(widthOf(area)) * sizeof(uint32_t);
+    PictureArea put{area.left, 0, area.right, 0};
+    for (int32_t row = area.top; row < area.bottom; row++) {
+        uint32_t* was = last + ptrdiff_t(row) * pitch + area.left;
+        const uint32_t* now = staged + ptrdiff_t(row) * PictureWidth + area.left;
         if (std::memcmp(was, now, bytes) == 0) {
             continue;
         }
         std::memcpy(was, now, bytes);
-        rowChanged[row] = true;
-        first = first < 0 ? row : first;
-        end = row + 1;
+        screen.stretch.rowChanged[row] = true;
+        put.top = isEmpty(put) ? row : put.top;
+        put.bottom = row + 1;
     }
-    return first < 0 ? desktop::DesktopRows{0, 0} : desktop::DesktopRows{first, end - first};
+    return put;
 }
 
 // Stretched, each changed row changes the surface rows that show it. Rows
 // that show two neighbouring changes are stretched once, in one band.
 void putStretchedRows(SDL_Surface* surface) {
-    desktop::DesktopRows band{0, 0};
+    PictureArea band{};
     for (int32_t row = 0; row < PictureHeight; row++) {
-        if (!rowChanged[row]) {
+        if (!screen.stretch.rowChanged[row]) {
             continue;
         }
-        const desktop::DesktopRows rows = desktop::rowsReading(row, row);
-        if (band.count > 0 && rows.first <= band.first + band.count) {
-            band.count = std::max(band.count, rows.first + rows.count - band.first);
+        const PictureArea rows = desktop::areaReading({0, row, PictureWidth, row + 1});
+        if (!isEmpty(band) && rows.top <= band.bottom) {
+            band.bottom = std::max(band.bottom, rows.bottom);
             continue;
         }
-        if (band.count > 0) {
+        if (!isEmpty(band)) {
             putBand(surface, band);
         }
         band = rows;
     }
-    if (band.count > 0) {
+    if (!isEmpty(band)) {
         putBand(surface, band);
     }
 }
@@ -249,14 +284,13 @@ void putStretchedRows(SDL_Surface* surface) {
 // At its own size, each area's rows that changed go to the display, only as
 // wide as the area.
 void putChanges(SDL_Surface* surface, const PictureChanges& changes) {
-    const bool stretching = !oneToOne(shown.area);
-    std::fill(std::begin(rowChanged), std::end(rowChanged), false);
+    const bool stretching = !oneToOne(screen.shown.area);
+    std::fill(std::begin(screen.stretch.rowChanged), std::end(screen.stretch.rowChanged), false);
     SDL_LockSurface(surface);
     platform::forEachChangedArea(changes, [&](const PictureArea& area) {
-        const desktop::DesktopRows rows = putArea(surface, area);
-        if (!stretching && rows.count > 0) {
-            changedBands.push_back(
-                {shown.area.x + area.x, shown.area.y + rows.first, area.width, rows.count});
+        const PictureArea put = putArea(surface, area);
+        if (!stretching && !isEmpty(put)) {
+            screen.toShow.bands.push_back(onSurface(put));
         }
     });
     if (stretching) {
@@ -265,23 +299,18 @@ void putChanges(SDL_Surface* surface, const PictureChanges& changes) {
     SDL_UnlockSurface(surface);
 }
 
-// After a whole picture the whole surface goes to the display as one band.
-bool showsWhole(const SDL_Surface* surface) {
-    const SDL_Rect whole = wholeSurface(surface);
-    return !changedBands.empty() && SDL_RectEquals(&changedBands.front(), &whole) == SDL_TRUE;
-}
-
 // A drop-down drawn over the picture spoils it for the next frame, which
 // puts it on whole again; this one shows the surface whole.
 void drawMenuBarOver(SDL_Surface* surface) {
-    switch (desktop::drawMenuBar(surface, !showsWhole(surface))) {
+    ToShow& toShow = screen.toShow;
+    switch (desktop::drawMenuBar(surface, !toShow.wholeSurface)) {
     case desktop::MenuBarDrawn::OverPicture:
         desktop::spoilScreen();
-        changedBands.assign(1, wholeSurface(surface));
+        showWholeSurface();
         break;
     case desktop::MenuBarDrawn::Bar:
-        if (!showsWhole(surface)) {
-            changedBands.push_back({0, 0, surface->w, platform::menuBarHeight()});
+        if (!toShow.wholeSurface) {
+            toShow.bands.push_back({0, 0, surface->w, platform::menuBarHeight()});
         }
         break;
     case desktop::MenuBarDrawn::Nothing:
@@ -289,13 +318,15 @@ void drawMenuBarOver(SDL_Surface* surface) {
     }
 }
 
-void showChanges(SDL_Window* window, const SDL_Surface* surface) {
-    if (showsWhole(surface)) {
+void showChanges(SDL_Window* window) {
+    ToShow& toShow = screen.toShow;
+    if (toShow.wholeSurface) {
         desktop::showWindowPixels(window, nullptr, 0);
-    } else if (!changedBands.empty()) {
-        desktop::showWindowPixels(window, changedBands.data(), int(changedBands.size()));
+    } else if (!toShow.bands.empty()) {
+        desktop::showWindowPixels(window, toShow.bands.data(), int(toShow.bands.size()));
     }
-    changedBands.clear();
+    toShow.wholeSurface = false;
+    toShow.bands.clear();
 }
 
 } // namespace
@@ -304,7 +335,7 @@ namespace platform {
 
 void openScreen() {
     desktop::releaseScreen();
-    screenOpenedOn = desktop::gameWindow();
+    screen.openedOn = desktop::gameWindow();
     SDL_Window* window = screenWindow();
     if (window == nullptr) {
         return;
@@ -324,13 +355,13 @@ void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
     if (picture == nullptr) {
         return;
     }
-    if (picture != staged) {
+    if (picture != screen.staged.pixels) {
         desktop::spoilScreen();
         clearStaged();
-        staged = picture;
+        screen.staged.pixels = picture;
         // SDL's surface wants writable pixels, but a surface that is only
         // ever a blit's source is never written through.
-        stagedPicture = SDL_CreateRGBSurfaceWithFormatFrom(
+        screen.staged.surface = SDL_CreateRGBSurfaceWithFormatFrom(
             const_cast<uint32_t*>(picture), PictureWidth, PictureHeight, 32, PictureWidth * 4,
             SDL_PIXELFORMAT_XRGB8888);
     }
@@ -364,7 +395,7 @@ void flipScreen() {
         putPicture(window, surface);
     }
     drawMenuBarOver(surface);
-    showChanges(window, surface);
+    showChanges(window);
     if (arriving) {
         desktop::activateWindow();
     }
@@ -375,16 +406,12 @@ void flipScreen() {
 namespace desktop {
 
 void releaseScreen() {
-    screenOpenedOn = nullptr;
-    clearStaged();
-    stretched = {};
-    lastStretched = {};
-    spoilScreen();
-    changedBands.clear();
+    SDL_FreeSurface(screen.staged.surface);
+    screen = ScreenRecord{};
 }
 
 void spoilScreen() {
-    shown = Unknown;
+    screen.shown = Unknown;
 }
 
 } // namespace desktop

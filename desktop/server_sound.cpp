@@ -1,12 +1,4 @@
-#include <sys/timerfd.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
-#include <mutex>
-#include <pthread.h>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "desktop/pulse_library.h"
@@ -23,12 +15,6 @@ using Clock = std::chrono::steady_clock;
 // that a frame hands over at most a frame and a quarter's worth.
 constexpr uint32_t HeldBytes = 1024 * sizeof(int16_t);
 constexpr uint32_t AskedBytes = 256 * sizeof(int16_t);
-// Frames come every 17 ms. A frame this late, or a game thread held away
-// (a message box, a window being moved, a stall), has the stand-in thread
-// hand the sound over instead, as often as the server asks, until the
-// frames come back. Until then the stand-in sleeps through every frame.
-constexpr auto LateFrame = 22ms;
-constexpr auto StandInPeriod = 11ms;
 constexpr auto ConnectDeadline = 2s;
 constexpr int ConnectPollMicroseconds = 50000;
 
@@ -36,12 +22,7 @@ const desktop::PulseLibrary* pulse = nullptr;
 pa_mainloop* loop = nullptr;
 pa_context* context = nullptr;
 pa_stream* stream = nullptr;
-// The loop, the stream and the voices, for whichever thread hands over.
-std::mutex handing;
 std::vector<int16_t> mix;
-int lateTimer = -1;
-std::atomic<bool> closing{false};
-std::thread standIn;
 
 // Runs the server's loop until `done` holds, or gives up at the deadline.
 template <typename Condition> bool runLoopUntil(Condition done) {
@@ -108,43 +89,6 @@ void disconnect() {
     loop = nullptr;
 }
 
-// Takes in what the server asked for since, and hands it the next samples
-// of the mix, without waiting for anything.
-void handOver() {
-    for (int pass = 0; pass < 8 && pulse->mainloopIterate(loop, 0, nullptr) > 0; ++pass) {
-    }
-    if (pulse->streamState(stream) != PA_STREAM_READY) {
-        return;
-    }
-    mix.resize(pulse->streamWritableSize(stream) / sizeof(int16_t));
-    if (mix.empty()) {
-        return;
-    }
-    desktop::mixVoices(mix.data(), mix.size());
-    pulse->streamWrite(stream, mix.data(), mix.size() * sizeof(int16_t), nullptr, 0,
-                       PA_SEEK_RELATIVE);
-    pulse->mainloopIterate(loop, 0, nullptr);
-}
-
-// Re-arming the timer from the game's thread does not wake the stand-in.
-void armLateTimer(std::chrono::nanoseconds after) {
-    itimerspec due{};
-    due.it_value.tv_sec = static_cast<time_t>(after.count() / 1000000000);
-    due.it_value.tv_nsec = static_cast<long>(after.count() % 1000000000);
-    timerfd_settime(lateTimer, 0, &due, nullptr);
-}
-
-void standInForLateFrames() {
-    uint64_t expirations = 0;
-    while (read(lateTimer, &expirations, sizeof expirations) > 0 && !closing) {
-        {
-            std::lock_guard<std::mutex> guard(handing);
-            handOver();
-        }
-        armLateTimer(StandInPeriod);
-    }
-}
-
 } // namespace
 
 namespace desktop {
@@ -160,54 +104,28 @@ bool openServerSound() {
         disconnect();
         return false;
     }
-    lateTimer = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
-    if (lateTimer < 0) {
-        disconnect();
-        return false;
-    }
-    closing = false;
-    try {
-        standIn = std::thread(standInForLateFrames);
-    } catch (const std::system_error&) {
-        close(lateTimer);
-        disconnect();
-        return false;
-    }
-    pthread_setname_np(standIn.native_handle(), "GlintfallSound");
     return true;
 }
 
-void loadServerSound(int32_t number, const platform::SoundSamples* samples) {
-    std::lock_guard<std::mutex> guard(handing);
-    loadVoice(number, samples);
-}
-
-void playServerSound(int32_t number) {
-    std::lock_guard<std::mutex> guard(handing);
-    startVoice(number);
-}
-
-void feedServerSound() {
-    {
-        std::lock_guard<std::mutex> guard(handing);
-        handOver();
+// Takes in what the server asked for since, and hands it the next samples
+// of the mix.
+void handOverToServer() {
+    for (int pass = 0; pass < 8 && pulse->mainloopIterate(loop, 0, nullptr) > 0; ++pass) {
     }
-    armLateTimer(LateFrame);
-}
-
-int32_t serverVoicesPlaying() {
-    std::lock_guard<std::mutex> guard(handing);
-    return voicesPlaying();
+    if (pulse->streamState(stream) != PA_STREAM_READY) {
+        return;
+    }
+    mix.resize(pulse->streamWritableSize(stream) / sizeof(int16_t));
+    if (mix.empty()) {
+        return;
+    }
+    mixVoices(mix.data(), mix.size());
+    pulse->streamWrite(stream, mix.data(), mix.size() * sizeof(int16_t), nullptr, 0,
+                       PA_SEEK_RELATIVE);
+    pulse->mainloopIterate(loop, 0, nullptr);
 }
 
 void closeServerSound() {
-    closing = true;
-    armLateTimer(1ns);
-    standIn.join();
-    close(lateTimer);
-    lateTimer = -1;
-    std::lock_guard<std::mutex> guard(handing);
-    clearVoices();
     disconnect();
 }
 

@@ -1,5 +1,6 @@
-// The build without the server output (Windows, the portable game): no
-// server is ever found, and SDL_mixer on SDL's device plays every sound.
+// The build without the server output (Windows, and a Linux build with
+// GLINTFALL_DESKTOP_PORTABLE): no server is ever found, and SDL's own device
+// plays the game's mix.
 #include "desktop/sound_outputs.h"
 
 namespace desktop {
@@ -10,15 +11,7 @@ bool openServerSound() {
     return false;
 }
 
-void loadServerSound(int32_t, const platform::SoundSamples*) {}
-
-void playServerSound(int32_t) {}
-
-void feedServerSound() {}
-
-int32_t serverVoicesPlaying() {
-    return 0;
-}
+void handOverToServer() {}
 
 void closeServerSound() {}
 

@@ -3,24 +3,35 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
-#include "desktop/mixer_library.h"
 #include "desktop/sound_device.h"
 #include "desktop/sound_outputs.h"
+#include "desktop/voices.h"
 
 namespace {
 
-enum class SoundOutput { None, Server, Mixer };
+enum class SoundOutput { None, Server, Device };
 
-bool soundStarted = false;
-bool outputChosen = false;
-SoundOutput output = SoundOutput::None;
-bool serverOpened = false;
-bool sdlAudioStarted = false;
-// Joined on first use, or by its own destructor when the program ends first.
-std::jthread serverOpening;
+// The sound part from initSound to releaseSound, which starts it over.
+struct SoundState {
+    bool started = false;
+    bool outputChosen = false;
+    SoundOutput output = SoundOutput::None;
+    bool serverOpened = false;
+    bool sdlAudioStarted = false;
+    // Joined on first use, or by its own destructor when the program ends
+    // first.
+    std::jthread serverOpening;
+};
+
+SoundState sound;
+// The voices and the output, for the frame's thread and the stand-in for
+// late frames.
+std::mutex handing;
 
 // The server output wakes the game's threads far less often than SDL's
 // sound thread does. A player who names an SDL sound driver gets that one.
@@ -29,12 +40,12 @@ bool serverWanted() {
 }
 
 void openServer() {
-    serverOpened = desktop::openServerSound();
+    sound.serverOpened = desktop::openServerSound();
 }
 
 void startServerOpening() {
     try {
-        serverOpening = std::jthread(openServer);
+        sound.serverOpening = std::jthread(openServer);
     } catch (const std::system_error&) {
         openServer();
     }
@@ -44,52 +55,82 @@ void startServerOpening() {
 // released: shutting it down at once waits about 100 ms for its device
 // watcher.
 void startSdlAudio() {
-    sdlAudioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    // After the subsystem: its own driver libraries would otherwise wait
-    // for the mixer's to be mapped.
-    desktop::startOpeningMixer();
+    sound.sdlAudioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-// Chosen by the first sound that needs an output, when the opening has long
-// finished in the background.
+void handOver() {
+    switch (sound.output) {
+    case SoundOutput::Server:
+        desktop::handOverToServer();
+        break;
+    case SoundOutput::Device:
+        desktop::handOverToDevice();
+        break;
+    case SoundOutput::None:
+        break;
+    }
+}
+
+void handOverLate() {
+    std::lock_guard<std::mutex> guard(handing);
+    handOver();
+}
+
+SoundOutput openedOutput() {
+    if (sound.serverOpening.joinable()) {
+        sound.serverOpening.join();
+    }
+    if (sound.serverOpened) {
+        return SoundOutput::Server;
+    }
+    if (!sound.sdlAudioStarted) {
+        startSdlAudio();
+    }
+    return sound.sdlAudioStarted && desktop::openDeviceSound() ? SoundOutput::Device
+                                                               : SoundOutput::None;
+}
+
+// Chosen by the first sound that needs an output, when the server's opening
+// has long finished in the background.
 bool outputReady() {
-    if (soundStarted && !outputChosen) {
-        outputChosen = true;
-        if (serverOpening.joinable()) {
-            serverOpening.join();
-        }
-        if (serverOpened) {
-            output = SoundOutput::Server;
-        } else {
-            if (!sdlAudioStarted) {
-                startSdlAudio();
-            }
-            output = sdlAudioStarted && desktop::openMixerSound() ? SoundOutput::Mixer
-                                                                  : SoundOutput::None;
+    if (sound.started && !sound.outputChosen) {
+        sound.outputChosen = true;
+        sound.output = openedOutput();
+        if (sound.output != SoundOutput::None) {
+            desktop::startStandIn(handOverLate);
         }
     }
-    return output != SoundOutput::None;
+    return sound.output != SoundOutput::None;
 }
 
-} // namespace
+// A change of the voices. On SDL's device it is made at the head of the
+// queue; the server's stream keeps what it was handed (46 ms at most), and
+// the change comes after it.
+void changeVoices(const std::function<void()>& change) {
+    std::lock_guard<std::mutex> guard(handing);
+    if (sound.output == SoundOutput::Device) {
+        desktop::changeAtDeviceHead(change);
+    } else {
+        change();
+    }
+}
 
-namespace desktop {
-
+// Plain PCM as the contract describes it; anything else empties a number.
 bool playable(const platform::SoundSamples& samples) {
     return samples.data != nullptr && samples.size > 0 && samples.sampleRate > 0 &&
            (samples.channels == 1 || samples.channels == 2) &&
            (samples.bitsPerSample == 8 || samples.bitsPerSample == 16);
 }
 
-} // namespace desktop
+} // namespace
 
 namespace platform {
 
 void initSound() {
-    if (soundStarted) {
+    if (sound.started) {
         return;
     }
-    soundStarted = true;
+    sound.started = true;
     if (serverWanted()) {
         startServerOpening();
     } else {
@@ -101,66 +142,60 @@ void loadSound(int32_t number, const SoundSamples& samples) {
     if (!outputReady()) {
         return;
     }
-    const SoundSamples* kept = desktop::playable(samples) ? &samples : nullptr;
-    if (output == SoundOutput::Server) {
-        desktop::loadServerSound(number, kept);
-    } else {
-        desktop::loadMixerSound(number, kept);
-    }
+    changeVoices([&] { desktop::loadVoice(number, playable(samples) ? &samples : nullptr); });
 }
 
 void playSound(int32_t number) {
     if (!outputReady()) {
         return;
     }
-    if (output == SoundOutput::Server) {
-        desktop::playServerSound(number);
-    } else {
-        desktop::playMixerSound(number);
-    }
+    changeVoices([number] { desktop::startVoice(number); });
 }
 
 // Nothing to hand over before the first sound chose the output.
 void feedSound() {
-    if (output == SoundOutput::Server) {
-        desktop::feedServerSound();
+    if (sound.output == SoundOutput::None) {
+        return;
     }
+    {
+        std::lock_guard<std::mutex> guard(handing);
+        handOver();
+    }
+    desktop::standInPutOff();
 }
 
 } // namespace platform
 
 namespace desktop {
 
-// The background openings are waited for even when no sound was ever
-// loaded, so that nothing of them is still running when the program ends.
+// The server's opening is waited for even when no sound was ever loaded,
+// so that nothing of it is still running when the program ends.
 void releaseSound() {
-    if (serverOpening.joinable()) {
-        serverOpening.join();
+    if (sound.serverOpening.joinable()) {
+        sound.serverOpening.join();
     }
-    if (serverOpened) {
+    stopStandIn();
+    clearVoices();
+    if (sound.serverOpened) {
         closeServerSound();
     }
-    openedMixer();
-    if (output == SoundOutput::Mixer) {
-        closeMixerSound();
+    if (sound.output == SoundOutput::Device) {
+        closeDeviceSound();
     }
-    if (sdlAudioStarted) {
+    if (sound.sdlAudioStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    soundStarted = false;
-    outputChosen = false;
-    output = SoundOutput::None;
-    serverOpened = false;
-    sdlAudioStarted = false;
+    sound = SoundState{};
 }
 
 #if GLINTFALL_TEST_HOOKS
 int32_t playingVoices() {
-    switch (output) {
+    std::lock_guard<std::mutex> guard(handing);
+    switch (sound.output) {
     case SoundOutput::Server:
-        return serverVoicesPlaying();
-    case SoundOutput::Mixer:
-        return mixerVoicesPlaying();
+        return voicesPlaying(0);
+    case SoundOutput::Device:
+        return voicesPlaying(samplesQueuedOnDevice());
     case SoundOutput::None:
         break;
     }
@@ -168,7 +203,7 @@ int32_t playingVoices() {
 }
 
 bool soundOnServer() {
-    return output == SoundOutput::Server;
+    return sound.output == SoundOutput::Server;
 }
 #endif
 

@@ -13,8 +13,8 @@ void releaseSound();
 // The number of sounds audible now; 0 without a sound device. Only for the
 // tests: a game built for players lacks it.
 int32_t playingVoices();
-// Whether the sounds go to the sound server, mixed by the game; else to
-// SDL's device, or nowhere. Only for the tests.
+// Whether the game's mix goes to the sound server; else to SDL's device, or
+// nowhere. Only for the tests.
 bool soundOnServer();
 #endif
 

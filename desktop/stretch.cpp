@@ -275,14 +275,17 @@ void stretchRows(const uint32_t* picture, uint32_t* target, int32_t targetPitchP
 }
 
 // Both picture rows a desktop row reads grow with it, so the rows reading
-// the range are one band.
-DesktopRows rowsReading(int32_t firstPictureRow, int32_t lastPictureRow) {
+// the area's rows are one band.
+platform::PictureArea areaReading(const platform::PictureArea& area) {
+    if (isEmpty(area)) {
+        return {};
+    }
     const std::vector<Tap>& rows = StretchPlan.rows;
-    const auto from = std::partition_point(
-        rows.begin(), rows.end(), [&](const Tap& tap) { return tap.second < firstPictureRow; });
-    const auto to = std::partition_point(
-        from, rows.end(), [&](const Tap& tap) { return tap.first <= lastPictureRow; });
-    return {int32_t(from - rows.begin()), int32_t(to - from)};
+    const auto from = std::partition_point(rows.begin(), rows.end(),
+                                           [&](const Tap& tap) { return tap.second < area.top; });
+    const auto to = std::partition_point(from, rows.end(),
+                                         [&](const Tap& tap) { return tap.first < area.bottom; });
+    return {0, int32_t(from - rows.begin()), StretchPlan.width, int32_t(to - rows.begin())};
 }
 
 } // namespace desktop

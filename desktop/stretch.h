@@ -29,16 +29,11 @@ void stretchPicture(const uint32_t* picture, uint32_t* target, int32_t targetPit
 void stretchRows(const uint32_t* picture, uint32_t* target, int32_t targetPitchPixels,
                  int32_t firstRow, int32_t rowCount);
 
-// Desktop rows first to first + count - 1.
-struct DesktopRows {
-    int32_t first;
-    int32_t count;
-};
-
-// The desktop rows that read any of the picture rows firstPictureRow to
-// lastPictureRow: where a picture differs from the last one stretched only
-// in those rows, stretching these desktop rows again brings the desktop
-// picture up to date. Count 0 if none does.
-DesktopRows rowsReading(int32_t firstPictureRow, int32_t lastPictureRow);
+// The part of the desktop picture that reads any pixel of the picture's
+// area: where a picture differs from the last one stretched only inside the
+// area, stretching this part's rows again brings the desktop picture up to
+// date. Whole desktop rows, as a row is stretched across the whole desktop;
+// empty where no desktop row reads the area.
+platform::PictureArea areaReading(const platform::PictureArea& area);
 
 } // namespace desktop

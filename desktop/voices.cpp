@@ -12,12 +12,14 @@ namespace {
 struct Voice {
     int32_t number = 0;
     std::vector<int16_t> samples;
-    size_t playedTo = 0;
-    bool playing = false;
+    bool started = false;
+    // The voice's sample due at the mix's next sample: below 0 while its
+    // start lies ahead (a mix taken back), at its end or past it once over.
+    int64_t at = 0;
 };
 
 // In the order the numbers first came, which is the order they are mixed
-// in, as the mixer's channels are.
+// in.
 std::vector<Voice> voices;
 
 Voice& voiceFor(int32_t number) {
@@ -26,11 +28,11 @@ Voice& voiceFor(int32_t number) {
     if (found != voices.end()) {
         return *found;
     }
-    voices.push_back(Voice{number, {}, 0, false});
+    voices.push_back(Voice{number, {}, false, 0});
     return voices.back();
 }
 
-// SDL's own conversion, the one SDL_mixer puts a loaded sound through.
+// SDL's own conversion of the samples' format and rate to the mix's.
 std::vector<int16_t> converted(const platform::SoundSamples& samples) {
     const SDL_AudioFormat format = samples.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioCVT conversion{};
@@ -56,15 +58,15 @@ std::vector<int16_t> converted(const platform::SoundSamples& samples) {
 
 // Added as SDL adds samples: the sum held to the 16-bit range, voice by
 // voice.
-void addVoice(Voice& voice, int16_t* mix, size_t count) {
-    const size_t left = voice.samples.size() - voice.playedTo;
-    const size_t added = std::min(count, left);
-    const int16_t* from = voice.samples.data() + voice.playedTo;
-    for (size_t n = 0; n < added; ++n) {
-        mix[n] = static_cast<int16_t>(std::clamp(mix[n] + from[n], INT16_MIN, INT16_MAX));
+void addVoice(const Voice& voice, int16_t* mix, size_t count) {
+    const auto length = static_cast<int64_t>(voice.samples.size());
+    const int64_t from = std::max<int64_t>(voice.at, 0);
+    const int64_t to = std::min(voice.at + static_cast<int64_t>(count), length);
+    for (int64_t sample = from; sample < to; ++sample) {
+        int16_t& into = mix[sample - voice.at];
+        into = static_cast<int16_t>(
+            std::clamp(into + voice.samples[static_cast<size_t>(sample)], INT16_MIN, INT16_MAX));
     }
-    voice.playedTo += added;
-    voice.playing = voice.playedTo < voice.samples.size();
 }
 
 } // namespace
@@ -72,28 +74,39 @@ void addVoice(Voice& voice, int16_t* mix, size_t count) {
 void loadVoice(int32_t number, const platform::SoundSamples* samples) {
     Voice& voice = voiceFor(number);
     voice.samples = samples != nullptr ? converted(*samples) : std::vector<int16_t>{};
-    voice.playing = false;
-    voice.playedTo = 0;
+    voice.started = false;
 }
 
 void startVoice(int32_t number) {
     Voice& voice = voiceFor(number);
-    voice.playedTo = 0;
-    voice.playing = !voice.samples.empty();
+    voice.started = !voice.samples.empty();
+    voice.at = 0;
 }
 
+// Every started voice moves on, over or not, so that a mix taken back
+// finds each where it was.
 void mixVoices(int16_t* mix, size_t count) {
     std::fill_n(mix, count, int16_t{0});
     for (Voice& voice : voices) {
-        if (voice.playing) {
+        if (voice.started) {
             addVoice(voice, mix, count);
+            voice.at += static_cast<int64_t>(count);
         }
     }
 }
 
-int32_t voicesPlaying() {
-    return static_cast<int32_t>(std::count_if(voices.begin(), voices.end(),
-                                              [](const Voice& voice) { return voice.playing; }));
+void takeBackVoices(size_t count) {
+    for (Voice& voice : voices) {
+        voice.at -= static_cast<int64_t>(count);
+    }
+}
+
+int32_t voicesPlaying(size_t unplayed) {
+    const auto playing = [unplayed](const Voice& voice) {
+        return voice.started && voice.at - static_cast<int64_t>(unplayed) <
+                                    static_cast<int64_t>(voice.samples.size());
+    };
+    return static_cast<int32_t>(std::count_if(voices.begin(), voices.end(), playing));
 }
 
 void clearVoices() {

@@ -1,7 +1,6 @@
-// The numbered sounds mixed by the game itself, for an output that asks for
-// its samples (the sound server's): one voice a number, a sound played again
-// starts over on its voice, other numbers play on, mixed as SDL_mixer mixes
-// its channels at full volume.
+// The numbered sounds mixed by the game itself, for every output: one voice
+// a number, a sound played again starts over on its voice, other numbers
+// play on, all at full volume.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +21,13 @@ void startVoice(int32_t number);
 // The next `count` samples of every voice playing, summed; silence where
 // none plays.
 void mixVoices(int16_t* mix, size_t count);
-int32_t voicesPlaying();
+// Takes back the last `count` samples mixed, as not played yet: the next
+// mix gives them again, with whatever was started or loaded in between
+// starting at the first of them.
+void takeBackVoices(size_t count);
+// The voices still to be heard while the last `unplayed` samples mixed
+// wait in an output's queue.
+int32_t voicesPlaying(size_t unplayed);
 // Every sound forgotten.
 void clearVoices();
 

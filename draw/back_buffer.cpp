@@ -4,11 +4,11 @@
 #include <iterator>
 
 #include "draw/sprites.h"
+#include "state/state.h"
 
 namespace draw {
 
 alignas(64) uint32_t backBuffer[ScreenWidth * ScreenHeight];
-uint32_t pictureVersion = 0;
 
 // The sprites belong to the screen they were made for: a display switch
 // opens a new screen and loads them again.
@@ -19,7 +19,7 @@ void openScreen() {
 
 void clearScreen(uint32_t colour) {
     std::fill(std::begin(backBuffer), std::end(backBuffer), colour & 0xFFFFFFu);
-    pictureVersion++;
+    state.drawing.pictureVersion++;
 }
 
 uint32_t readPixel(int32_t x, int32_t y) {

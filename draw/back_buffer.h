@@ -18,9 +18,6 @@ constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) {
 
 // Row y starts at backBuffer[y * ScreenWidth].
 extern uint32_t backBuffer[ScreenWidth * ScreenHeight];
-// Counts every change that the drawing makes to the picture or to the
-// sprites: as long as it stays the same, so do they.
-extern uint32_t pictureVersion;
 
 // A new screen: every sprite is discarded and the picture turns black.
 void openScreen();

@@ -8,6 +8,7 @@
 
 #include "draw/back_buffer.h"
 #include "draw/bmp_image.h"
+#include "state/state.h"
 
 namespace draw {
 
@@ -27,16 +28,11 @@ struct Gap {
 // gaps between the runs are kept apart too, for clearing and drawing around
 // the sprite: read from the runs, they would cost a cache miss for every run
 // of a large picture.
-// The columns left..right - 1 and rows top..bottom - 1 of a rectangle.
-struct Visible {
-    int32_t left, top, right, bottom;
-};
-
 struct Sprite {
     Picture picture;
     bool keyed = false;
-    Visible inked{}; // where the keyed copy has pixels, in the sprite's own
-                     // coordinates; empty when it has none
+    PictureArea inked{}; // where the keyed copy has pixels, in the sprite's own
+                         // coordinates; empty when it has none
     std::vector<uint32_t> runs;
     std::vector<uint32_t> rowStart; // where each row begins in runs
     std::vector<Gap> gaps;
@@ -46,13 +42,13 @@ struct Sprite {
 std::unordered_map<int32_t, Sprite> sprites;
 
 // The part of the screen that drawing writes on.
-constexpr Visible WholeScreen{0, 0, ScreenWidth, ScreenHeight};
-Visible clip = WholeScreen;
+constexpr PictureArea WholeScreen{0, 0, ScreenWidth, ScreenHeight};
+PictureArea clip = WholeScreen;
 
 // The columns and rows of a sprite drawn at (x, y) that fall inside the
 // clip, in the sprite's own coordinates. Worked out in 64 bits, so that
 // coordinates far off the screen cannot overflow.
-bool findVisible(const Picture& picture, int32_t x, int32_t y, Visible& part) {
+bool findVisible(const Picture& picture, int32_t x, int32_t y, PictureArea& part) {
     const int64_t left = std::max<int64_t>(0, int64_t{clip.left} - x);
     const int64_t top = std::max<int64_t>(0, int64_t{clip.top} - y);
     const int64_t right = std::min<int64_t>(picture.width, int64_t{clip.right} - x);
@@ -72,7 +68,7 @@ uint32_t* screenRow(int32_t y, int32_t row) {
 }
 
 void drawOpaque(const Picture& picture, int32_t x, int32_t y) {
-    Visible part{};
+    PictureArea part{};
     if (!findVisible(picture, x, y, part)) {
         return;
     }
@@ -87,7 +83,7 @@ void drawOpaque(const Picture& picture, int32_t x, int32_t y) {
 // the screen are skipped at once; from the first visible row on the stream
 // is read in order.
 void drawRuns(const Sprite& sprite, int32_t x, int32_t y) {
-    Visible part{};
+    PictureArea part{};
     if (!findVisible(sprite.picture, x, y, part)) {
         return;
     }
@@ -144,13 +140,9 @@ const Sprite* spriteOf(int32_t number) {
 }
 
 // The inked rectangle grown by the run of columns first..end - 1 of row y.
-void inkRun(Visible& inked, int32_t first, int32_t end, int32_t y) {
-    if (inked.right <= inked.left) {
-        inked = {first, y, end, y + 1};
-        return;
-    }
-    inked = {std::min(inked.left, first), std::min(inked.top, y), std::max(inked.right, end),
-             std::max(inked.bottom, y + 1)};
+void inkRun(PictureArea& inked, int32_t first, int32_t end, int32_t y) {
+    const PictureArea run{first, y, end, y + 1};
+    inked = isEmpty(inked) ? run : joined(inked, run);
 }
 
 void encodeRow(Sprite& sprite, const uint32_t* row, int32_t y, uint32_t key) {
@@ -204,12 +196,12 @@ void store(int32_t number, Picture&& picture) {
     sprite.picture = std::move(picture);
 }
 
-Visible wholeOf(const Picture& picture) {
+PictureArea wholeOf(const Picture& picture) {
     return {0, 0, picture.width, picture.height};
 }
 
 // A rectangle of a sprite drawn at (x, y), cut to the screen.
-PictureArea coverOnScreen(const Visible& part, int32_t x, int32_t y) {
+PictureArea coverOnScreen(const PictureArea& part, int32_t x, int32_t y) {
     const int64_t left = std::max<int64_t>(int64_t{x} + part.left, 0);
     const int64_t top = std::max<int64_t>(int64_t{y} + part.top, 0);
     const int64_t right = std::min<int64_t>(int64_t{x} + part.right, ScreenWidth);
@@ -217,8 +209,8 @@ PictureArea coverOnScreen(const Visible& part, int32_t x, int32_t y) {
     if (left >= right || top >= bottom) {
         return {};
     }
-    return {static_cast<int32_t>(left), static_cast<int32_t>(top),
-            static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
+    return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
+            static_cast<int32_t>(bottom)};
 }
 
 bool liesOnScreen(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -229,7 +221,7 @@ bool liesOnScreen(int32_t x, int32_t y, int32_t w, int32_t h) {
 } // namespace
 
 void loadSpriteImage(int32_t number, const uint8_t* image, size_t size) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     sprites.erase(number);
     Picture picture;
     if (decodeBmp(image, size, picture)) {
@@ -238,7 +230,7 @@ void loadSpriteImage(int32_t number, const uint8_t* image, size_t size) {
 }
 
 void setSpriteKeyColour(int32_t number, uint32_t colour) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     auto found = sprites.find(number);
     if (found != sprites.end()) {
         encodeRuns(found->second, colour & 0xFFFFFFu);
@@ -249,7 +241,7 @@ void grabSprite(int32_t number, int32_t x, int32_t y, int32_t w, int32_t h) {
     if (!liesOnScreen(x, y, w, h)) {
         return;
     }
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     Picture picture{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
     for (int32_t row = 0; row < h; ++row) {
         const uint32_t* from = screenRow(y, row) + x;
@@ -259,14 +251,14 @@ void grabSprite(int32_t number, int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void drawSprite(int32_t number, int32_t x, int32_t y) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     if (const Sprite* sprite = spriteOf(number)) {
         drawOpaque(sprite->picture, x, y);
     }
 }
 
 void drawSpriteKeyed(int32_t number, int32_t x, int32_t y) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     const Sprite* sprite = spriteOf(number);
     if (sprite == nullptr) {
         return;
@@ -279,7 +271,7 @@ void drawSpriteKeyed(int32_t number, int32_t x, int32_t y) {
 }
 
 void clearAroundSprite(int32_t number, int32_t x, int32_t y, uint32_t colour) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     colour &= 0xFFFFFFu;
     const Sprite* sprite = spriteOf(number);
     for (int32_t row = clip.top; row < clip.bottom; ++row) {
@@ -292,9 +284,9 @@ void clearAroundSprite(int32_t number, int32_t x, int32_t y, uint32_t colour) {
 
 void drawSpriteAround(int32_t number, int32_t x, int32_t y, int32_t cover, int32_t coverX,
                       int32_t coverY) {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     const Sprite* sprite = spriteOf(number);
-    Visible part{};
+    PictureArea part{};
     if (sprite == nullptr || !findVisible(sprite->picture, x, y, part)) {
         return;
     }
@@ -317,13 +309,13 @@ void drawSpriteAround(int32_t number, int32_t x, int32_t y, int32_t cover, int32
 }
 
 void discardSprites() {
-    pictureVersion++;
+    state.drawing.pictureVersion++;
     sprites.clear();
 }
 
 void clipTo(const PictureArea& area) {
-    clip = {std::max(area.x, 0), std::max(area.y, 0), std::min(area.x + area.width, ScreenWidth),
-            std::min(area.y + area.height, ScreenHeight)};
+    clip = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, ScreenWidth),
+            std::min(area.bottom, ScreenHeight)};
 }
 
 void clipToScreen() {

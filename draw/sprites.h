@@ -40,7 +40,7 @@ void clipTo(const PictureArea& area);
 void clipToScreen();
 // The smallest area, cut to the screen, holding every pixel that a keyed
 // draw of the sprite at (x, y) writes: none of its key pixels, and all of
-// it without a key colour. Empty (width 0) where the draw writes nothing.
+// it without a key colour. Empty where the draw writes nothing.
 PictureArea keyedCover(int32_t number, int32_t x, int32_t y);
 // The same for a draw of the whole sprite.
 PictureArea wholeCover(int32_t number, int32_t x, int32_t y);

@@ -16,17 +16,18 @@ bool slideStep() {
     bool sliding = false;
     for (int32_t col = 1; col < WellColumns; ++col) {
         for (int32_t row = 0; row < WellRows - 1; ++row) {
-            int32_t v = WellGrid[col][row];
+            int32_t v = state.game.WellGrid[col][row];
             int32_t tc = col - 1;
             int32_t tr = row + 1;
-            if (v > 0 && (WellGrid[tc][tr] == 0 || SlideOffsets[tc][tr] > 0)) {
+            if (v > 0 &&
+                (state.game.WellGrid[tc][tr] == 0 || state.game.SlideOffsets[tc][tr] > 0)) {
                 sliding = true;
-                SlideOffsets[col][row] += SlideSpeed;
-                if (SlideOffsets[col][row] > CellSize) {
-                    WellGrid[tc][tr] = v;
-                    WellGrid[col][row] = Empty;
-                    SlideOffsets[col][row] = 0;
-                    SoundCue = CueImpact;
+                state.game.SlideOffsets[col][row] += SlideSpeed;
+                if (state.game.SlideOffsets[col][row] > CellSize) {
+                    state.game.WellGrid[tc][tr] = v;
+                    state.game.WellGrid[col][row] = Empty;
+                    state.game.SlideOffsets[col][row] = 0;
+                    state.game.SoundCue = CueImpact;
                 }
             }
         }
@@ -36,16 +37,17 @@ bool slideStep() {
 
 static void markRun(int32_t col, int32_t row, int32_t dc, int32_t dr) {
     for (int32_t i = 0; i < 3; ++i) {
-        MatchMarks[col + i * dc][row + i * dr] = 1;
+        state.game.MatchMarks[col + i * dc][row + i * dr] = 1;
     }
-    SoundCue = CueMatch;
+    state.game.SoundCue = CueMatch;
 }
 
 void markVerticalRuns() {
     for (int32_t row = 0; row < WellRows - 2; ++row) {
         for (int32_t col = 0; col < WellColumns; ++col) {
-            int32_t v = WellGrid[col][row];
-            if (v > 0 && WellGrid[col][row + 1] == v && WellGrid[col][row + 2] == v) {
+            int32_t v = state.game.WellGrid[col][row];
+            if (v > 0 && state.game.WellGrid[col][row + 1] == v &&
+                state.game.WellGrid[col][row + 2] == v) {
                 markRun(col, row, 0, 1);
             }
         }
@@ -55,8 +57,9 @@ void markVerticalRuns() {
 void markHorizontalRuns() {
     for (int32_t row = 0; row < WellRows; ++row) {
         for (int32_t col = 0; col < WellColumns - 2; ++col) {
-            int32_t v = WellGrid[col][row];
-            if (v > 0 && WellGrid[col + 1][row] == v && WellGrid[col + 2][row] == v) {
+            int32_t v = state.game.WellGrid[col][row];
+            if (v > 0 && state.game.WellGrid[col + 1][row] == v &&
+                state.game.WellGrid[col + 2][row] == v) {
                 markRun(col, row, 1, 0);
             }
         }
@@ -73,9 +76,9 @@ int32_t pointsForCount(int32_t gems) {
 
 // A marked gem leaves the well as a particle that waits delay frames.
 static void burstMarkedGem(int32_t col, int32_t row, int32_t delay) {
-    spawnParticle(col, row, WellGrid[col][row], delay);
-    WellGrid[col][row] = Empty;
-    MatchMarks[col][row] = 0;
+    spawnParticle(col, row, state.game.WellGrid[col][row], delay);
+    state.game.WellGrid[col][row] = Empty;
+    state.game.MatchMarks[col][row] = 0;
 }
 
 bool clearMarked() {
@@ -83,15 +86,15 @@ bool clearMarked() {
     int32_t d = FirstClearDelay;
     for (int32_t row = 0; row < WellRows; ++row) {
         for (int32_t col = 0; col < WellColumns; ++col) {
-            if (MatchMarks[col][row] > 0) {
+            if (state.game.MatchMarks[col][row] > 0) {
                 burstMarkedGem(col, row, d);
-                gemsCleared += 1;
+                state.game.gemsCleared += 1;
                 d += ClearDelayStep;
                 n += 1;
             }
         }
     }
-    clearPoints = pointsForCount(n);
+    state.game.clearPoints = pointsForCount(n);
     return n > 0;
 }
 
@@ -100,11 +103,11 @@ bool collapseStep() {
     for (int32_t lower = WellRows - 1; lower >= 1; --lower) {
         int32_t upper = lower - 1;
         for (int32_t col = 0; col < WellColumns; ++col) {
-            if (WellGrid[col][lower] == 0 && WellGrid[col][upper] > 0) {
-                WellGrid[col][lower] = WellGrid[col][upper];
-                WellGrid[col][upper] = Empty;
+            if (state.game.WellGrid[col][lower] == 0 && state.game.WellGrid[col][upper] > 0) {
+                state.game.WellGrid[col][lower] = state.game.WellGrid[col][upper];
+                state.game.WellGrid[col][upper] = Empty;
                 fell = true;
-                SoundCue = CueImpact;
+                state.game.SoundCue = CueImpact;
             }
         }
     }
@@ -115,14 +118,14 @@ void explodeMarked() {
     int32_t d = LastExplosionDelay;
     for (int32_t row = 0; row < WellRows; ++row) {
         for (int32_t col = 0; col < WellColumns; ++col) {
-            if (MatchMarks[col][row] > 0) {
+            if (state.game.MatchMarks[col][row] > 0) {
                 d += ExplosionDelayStep;
             }
         }
     }
     for (int32_t row = WellRows - 1; row >= 0; --row) {
         for (int32_t col = WellColumns - 1; col >= 0; --col) {
-            if (MatchMarks[col][row] > 0) {
+            if (state.game.MatchMarks[col][row] > 0) {
                 burstMarkedGem(col, row, d);
                 d -= ExplosionDelayStep;
             }
@@ -131,42 +134,42 @@ void explodeMarked() {
 }
 
 void countUpScore() {
-    if (pendingScore > 0) {
-        score += 1;
-        pendingScore -= 1;
+    if (state.game.pendingScore > 0) {
+        state.game.score += 1;
+        state.game.pendingScore -= 1;
     }
-    if (score > hiScore) {
-        hiScore = score;
+    if (state.game.score > state.game.hiScore) {
+        state.game.hiScore = state.game.score;
     }
 }
 
 void slidingStep() {
     if (!slideStep()) {
-        GamePhase = Matching;
+        state.game.GamePhase = Matching;
     }
 }
 
 void matchingStep() {
     markVerticalRuns();
     markHorizontalRuns();
-    GamePhase = Clearing;
+    state.game.GamePhase = Clearing;
 }
 
 void clearingStep() {
-    chainCount += 1;
-    GamePhase = clearMarked() ? Exploding : NextTurn;
+    state.game.chainCount += 1;
+    state.game.GamePhase = clearMarked() ? Exploding : NextTurn;
 }
 
 // While paused the particles wait, and so does the phase.
 void explodingStep() {
-    if (paused == 0 && !updateParticles()) {
-        GamePhase = Collapsing;
+    if (state.game.paused == 0 && !updateParticles()) {
+        state.game.GamePhase = Collapsing;
     }
 }
 
 void collapsingStep() {
-    pendingScore += clearPoints * chainCount;
-    clearPoints = 0;
+    state.game.pendingScore += state.game.clearPoints * state.game.chainCount;
+    state.game.clearPoints = 0;
     // The frame's last pass decides: the well has settled when it moved
     // nothing.
     bool fell = false;
@@ -174,7 +177,7 @@ void collapsingStep() {
         fell = collapseStep();
     }
     if (!fell) {
-        GamePhase = Sliding;
+        state.game.GamePhase = Sliding;
     }
 }
 
@@ -182,13 +185,13 @@ void gameOverStep() {
     emptyBothBlocks();
     explodeMarked();
     if (!updateParticles()) {
-        GamePhase = GameOverEnd;
+        state.game.GamePhase = GameOverEnd;
     }
 }
 
 void gameOverEndStep() {
     emptyFallingBlock();
-    GamePhase = Title;
+    state.game.GamePhase = Title;
 }
 
 } // namespace game

@@ -12,10 +12,10 @@ constexpr float TopBound = -64.0f;
 constexpr float BottomBound = 680.0f;
 
 void spawnParticle(int32_t col, int32_t row, int32_t colour, int32_t delay) {
-    if (ParticleList.count >= MaxParticles) {
+    if (state.game.ParticleList.count >= MaxParticles) {
         return; // cannot happen: a well holds no more gems than this
     }
-    Particle& p = ParticleList.items[ParticleList.count++];
+    Particle& p = state.game.ParticleList.items[state.game.ParticleList.count++];
     p.x = static_cast<float>(col * CellSize + WellOriginX);
     p.y = static_cast<float>(row * CellSize + WellOriginY);
     p.vx = static_cast<float>(random(8) - 4) / 3.0f;
@@ -30,7 +30,7 @@ static bool outOfBounds(const Particle& p) {
 
 static void advance(Particle& p) {
     if (p.delay == 1) {
-        SoundCue = CueExplosion;
+        state.game.SoundCue = CueExplosion;
     }
     if (p.delay != 0) {
         p.delay = static_cast<int16_t>(p.delay - 1);
@@ -42,21 +42,21 @@ static void advance(Particle& p) {
 }
 
 bool updateParticles() {
-    const bool alive = ParticleList.count > 0;
+    const bool alive = state.game.ParticleList.count > 0;
     int32_t kept = 0;
-    for (int32_t i = 0; i < ParticleList.count; ++i) {
-        Particle p = ParticleList.items[i];
+    for (int32_t i = 0; i < state.game.ParticleList.count; ++i) {
+        Particle p = state.game.ParticleList.items[i];
         advance(p);
         if (!outOfBounds(p)) {
-            ParticleList.items[kept++] = p;
+            state.game.ParticleList.items[kept++] = p;
         }
     }
-    ParticleList.count = kept;
+    state.game.ParticleList.count = kept;
     return alive;
 }
 
 void clearParticles() {
-    ParticleList.count = 0;
+    state.game.ParticleList.count = 0;
 }
 
 } // namespace game

@@ -2,17 +2,17 @@
 
 #include <chrono>
 
-namespace game {
+#include "state/state.h"
 
-RandomRecord generator;
+namespace game {
 
 void seedRandom(uint32_t seed) {
     // SplitMix64 spreads any seed, zero included, over the whole state.
     uint64_t z = static_cast<uint64_t>(seed) + 0x9E3779B97F4A7C15ull;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    generator.word = (z ^ (z >> 31)) | 1u;
-    generator.seeded = true;
+    state.generator.word = (z ^ (z >> 31)) | 1u;
+    state.generator.seeded = true;
 }
 
 static uint32_t millisecondTicks() {
@@ -23,7 +23,7 @@ static uint32_t millisecondTicks() {
 
 static uint32_t next32() {
     // xorshift64*
-    uint64_t& word = generator.word;
+    uint64_t& word = state.generator.word;
     word ^= word >> 12;
     word ^= word << 25;
     word ^= word >> 27;
@@ -31,7 +31,7 @@ static uint32_t next32() {
 }
 
 int32_t random(int32_t max) {
-    if (!generator.seeded) {
+    if (!state.generator.seeded) {
         seedRandom(millisecondTicks());
     }
     if (max <= 0) {

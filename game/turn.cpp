@@ -30,17 +30,17 @@ constexpr int32_t FastestFallLevel = 128;
 constexpr float SinkingFallStep = 2.0f;
 
 static int32_t cell(int32_t col, int32_t row) {
-    return WellGrid[col][row];
+    return state.game.WellGrid[col][row];
 }
 
 static float fallStep() {
-    int32_t speedLevel = level < FastestFallLevel ? level : FastestFallLevel;
+    int32_t speedLevel = state.game.level < FastestFallLevel ? state.game.level : FastestFallLevel;
     return static_cast<float>(speedLevel) / 8.0f;
 }
 
 static void newGameStep() {
     newGameReset();
-    GamePhase = Entering;
+    state.game.GamePhase = Entering;
 }
 
 static bool entryCellsOccupied() {
@@ -51,14 +51,14 @@ static void markWholeWell() {
     for (int32_t col = 0; col < WellColumns; ++col) {
         for (int32_t row = 0; row < WellRows; ++row) {
             if (cell(col, row) > 0) {
-                MatchMarks[col][row] = 1;
+                state.game.MatchMarks[col][row] = 1;
             }
         }
     }
 }
 
 static void enteringStep() {
-    FallingBlockRecord& b = FallingBlock;
+    FallingBlockRecord& b = state.game.FallingBlock;
     if (b.x > EntryX) {
         b.x -= 12;
     }
@@ -72,9 +72,9 @@ static void enteringStep() {
         b.y += 1;
     }
     if (b.x == EntryX && b.y == EntryY) {
-        GamePhase = Falling;
+        state.game.GamePhase = Falling;
         if (entryCellsOccupied()) {
-            GamePhase = GameOver;
+            state.game.GamePhase = GameOver;
             markWholeWell();
         }
     }
@@ -89,7 +89,7 @@ static void enteringStep() {
 // checks it). So the two cells beside the block are free whenever that cell
 // is, and testing them too is a guard that changes nothing in reachable play.
 static bool columnFreeBeside(int32_t col) {
-    int32_t top = FallingBlock.y / CellSize;
+    int32_t top = state.game.FallingBlock.y / CellSize;
     for (int32_t row = top; row <= top + 2; ++row) {
         if (row >= 0 && cell(col, row) != 0) {
             return false;
@@ -99,26 +99,26 @@ static bool columnFreeBeside(int32_t col) {
 }
 
 static void moveSideways() {
-    FallingBlockRecord& b = FallingBlock;
-    if (ControlLatches.moveLeft >= KeyPressed && b.targetX == b.x && b.targetX > 0 &&
+    FallingBlockRecord& b = state.game.FallingBlock;
+    if (state.game.ControlLatches.moveLeft >= KeyPressed && b.targetX == b.x && b.targetX > 0 &&
         columnFreeBeside(b.x / CellSize - 1) && b.bottomLeft > 0) {
         b.targetX -= CellSize;
     }
-    if (ControlLatches.moveRight >= KeyPressed && b.targetX == b.x && b.targetX < RightmostX &&
-        columnFreeBeside(b.x / CellSize + 2) && b.bottomRight > 0) {
+    if (state.game.ControlLatches.moveRight >= KeyPressed && b.targetX == b.x &&
+        b.targetX < RightmostX && columnFreeBeside(b.x / CellSize + 2) && b.bottomRight > 0) {
         b.targetX += CellSize;
     }
 }
 
 static void land() {
-    GamePhase = LockDelay;
-    lockTimer = LockDelayFrames;
-    FallingBlock.x = FallingBlock.targetX;
+    state.game.GamePhase = LockDelay;
+    state.game.lockTimer = LockDelayFrames;
+    state.game.FallingBlock.x = state.game.FallingBlock.targetX;
 }
 
 static void fall() {
-    FallingBlockRecord& b = FallingBlock;
-    if (paused == 0) {
+    FallingBlockRecord& b = state.game.FallingBlock;
+    if (state.game.paused == 0) {
         b.fallPosition += fallStep();
     }
     b.y = static_cast<int32_t>(std::nearbyint(b.fallPosition));
@@ -136,13 +136,13 @@ static void fall() {
 }
 
 static void fallingStep() {
-    FallingBlockRecord& b = FallingBlock;
-    chainCount = 0;
+    FallingBlockRecord& b = state.game.FallingBlock;
+    state.game.chainCount = 0;
     moveSideways();
     rotateBlock();
     bool falls = b.y < LowestTop;
-    if (falls && ControlLatches.drop == KeyPressed) {
-        GamePhase = Dropping;
+    if (falls && state.game.ControlLatches.drop == KeyPressed) {
+        state.game.GamePhase = Dropping;
         b.x = b.targetX;
     }
     if (falls) {
@@ -151,24 +151,24 @@ static void fallingStep() {
 }
 
 void rotateBlock() {
-    FallingBlockRecord& b = FallingBlock;
-    if (ControlLatches.rotateCcw == KeyPressed) {
+    FallingBlockRecord& b = state.game.FallingBlock;
+    if (state.game.ControlLatches.rotateCcw == KeyPressed) {
         int32_t formerTopLeft = b.topLeft;
         b.topLeft = b.topRight;
         b.topRight = b.bottomRight;
         b.bottomRight = b.bottomLeft;
         b.bottomLeft = formerTopLeft;
-        rotationFrames = 8;
-        rotationColumn = 0;
+        state.game.rotationFrames = 8;
+        state.game.rotationColumn = 0;
     }
-    if (ControlLatches.rotateCw == KeyPressed) {
+    if (state.game.ControlLatches.rotateCw == KeyPressed) {
         int32_t formerTopLeft = b.topLeft;
         b.topLeft = b.bottomLeft;
         b.bottomLeft = b.bottomRight;
         b.bottomRight = b.topRight;
         b.topRight = formerTopLeft;
-        rotationFrames = 8;
-        rotationColumn = 8;
+        state.game.rotationFrames = 8;
+        state.game.rotationColumn = 8;
     }
 }
 
@@ -176,7 +176,7 @@ void rotateBlock() {
 // the approach arrives. At slow falls that landing loses nothing and stays
 // frame-exact; at faster ones the column is watched from the start.
 static bool incomingColumnBlocks(int32_t top) {
-    const FallingBlockRecord& b = FallingBlock;
+    const FallingBlockRecord& b = state.game.FallingBlock;
     if (b.x >= b.targetX || fallStep() <= SinkingFallStep) {
         return false;
     }
@@ -186,7 +186,7 @@ static bool incomingColumnBlocks(int32_t top) {
 }
 
 bool landingTest() {
-    const FallingBlockRecord& b = FallingBlock;
+    const FallingBlockRecord& b = state.game.FallingBlock;
     int32_t left = b.x / CellSize;
     int32_t top = b.y / CellSize;
     return (b.bottomRight > 0 && cell(left + 1, top + 2) > 0) ||
@@ -196,15 +196,15 @@ bool landingTest() {
 }
 
 static void lockDelayStep() {
-    if (lockTimer <= 0) {
-        GamePhase = Dropping;
-        SoundCue = CueImpact;
+    if (state.game.lockTimer <= 0) {
+        state.game.GamePhase = Dropping;
+        state.game.SoundCue = CueImpact;
         return;
     }
     // The landing frame's fall step has already applied a rotate key; the
     // animation shows one quarter turn, so the gems turn once.
-    bool landingFrame = lockTimer == LockDelayFrames;
-    lockTimer -= 1;
+    bool landingFrame = state.game.lockTimer == LockDelayFrames;
+    state.game.lockTimer -= 1;
     if (!landingFrame) {
         rotateBlock();
     }
@@ -212,13 +212,13 @@ static void lockDelayStep() {
 
 static void lockGem(int32_t& gem, int32_t col, int32_t row) {
     if (gem > 0 && cell(col, row + 1) > 0) {
-        WellGrid[col][row] = gem;
+        state.game.WellGrid[col][row] = gem;
         gem = Empty;
     }
 }
 
 void lockStep() {
-    FallingBlockRecord& b = FallingBlock;
+    FallingBlockRecord& b = state.game.FallingBlock;
     int32_t left = b.x / CellSize;
     int32_t top = b.y / CellSize;
     lockGem(b.bottomRight, left + 1, top + 1);
@@ -228,72 +228,72 @@ void lockStep() {
 }
 
 static bool blockEmpty() {
-    const FallingBlockRecord& b = FallingBlock;
+    const FallingBlockRecord& b = state.game.FallingBlock;
     return b.topLeft == 0 && b.topRight == 0 && b.bottomRight == 0 && b.bottomLeft == 0;
 }
 
 static void droppingStep() {
-    FallingBlock.y += DropSpeed;
+    state.game.FallingBlock.y += DropSpeed;
     lockStep();
     if (blockEmpty()) {
-        GamePhase = Sliding;
-        SoundCue = CueImpact;
+        state.game.GamePhase = Sliding;
+        state.game.SoundCue = CueImpact;
         resetBlockPosition();
     }
 }
 
 static void nextTurnStep() {
-    levelProgress += ProgressPerBlock;
-    if (levelProgress > ProgressLimit) {
-        level += 1;
-        levelProgress = 0;
+    state.game.levelProgress += ProgressPerBlock;
+    if (state.game.levelProgress > ProgressLimit) {
+        state.game.level += 1;
+        state.game.levelProgress = 0;
     }
     resetBlockPosition();
     promoteNextBlock();
-    GamePhase = Entering;
+    state.game.GamePhase = Entering;
 }
 
 void turnStep() {
-    if (GamePhase == Title && ControlLatches.start == KeyPressed) {
-        GamePhase = NewGame;
+    if (state.game.GamePhase == Title && state.game.ControlLatches.start == KeyPressed) {
+        state.game.GamePhase = NewGame;
     }
-    if (GamePhase == NewGame) {
+    if (state.game.GamePhase == NewGame) {
         newGameStep();
     }
-    if (GamePhase == Entering) {
+    if (state.game.GamePhase == Entering) {
         enteringStep();
     }
-    if (GamePhase == Falling) {
+    if (state.game.GamePhase == Falling) {
         fallingStep();
     }
-    if (GamePhase == Dropping) {
+    if (state.game.GamePhase == Dropping) {
         droppingStep();
     }
-    if (GamePhase == LockDelay) {
+    if (state.game.GamePhase == LockDelay) {
         lockDelayStep();
     }
-    if (GamePhase == Sliding) {
+    if (state.game.GamePhase == Sliding) {
         slidingStep();
     }
-    if (GamePhase == Matching) {
+    if (state.game.GamePhase == Matching) {
         matchingStep();
     }
-    if (GamePhase == Clearing) {
+    if (state.game.GamePhase == Clearing) {
         clearingStep();
     }
-    if (GamePhase == Exploding) {
+    if (state.game.GamePhase == Exploding) {
         explodingStep();
     }
-    if (GamePhase == Collapsing) {
+    if (state.game.GamePhase == Collapsing) {
         collapsingStep();
     }
-    if (GamePhase == NextTurn) {
+    if (state.game.GamePhase == NextTurn) {
         nextTurnStep();
     }
-    if (GamePhase == GameOver) {
+    if (state.game.GamePhase == GameOver) {
         gameOverStep();
     }
-    if (GamePhase == GameOverEnd) {
+    if (state.game.GamePhase == GameOverEnd) {
         gameOverEndStep();
     }
 }

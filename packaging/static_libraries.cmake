@@ -1,4 +1,4 @@
-# SDL2, SDL2_mixer and the Dear ImGui sources, built from Debian's source
+# SDL2 and the Dear ImGui sources, built from Debian's source
 # packages by scripts/build-static-deps.sh, for a game that carries them
 # inside (the Windows game, the portable Linux game). The desktop backend
 # finds them under the names pkg-config gives the system's libraries.
@@ -6,13 +6,9 @@ set(GLINTFALL_STATIC_DEPS ${CMAKE_BINARY_DIR}/deps/prefix
     CACHE PATH "Where scripts/build-static-deps.sh installed the libraries")
 find_package(SDL2 CONFIG REQUIRED PATHS ${GLINTFALL_STATIC_DEPS} NO_DEFAULT_PATH
              NO_CMAKE_FIND_ROOT_PATH)
-find_package(SDL2_mixer CONFIG REQUIRED PATHS ${GLINTFALL_STATIC_DEPS} NO_DEFAULT_PATH
-             NO_CMAKE_FIND_ROOT_PATH)
 
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static)
-add_library(PkgConfig::SDL2_MIXER INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::SDL2_MIXER INTERFACE SDL2_mixer::SDL2_mixer-static)
 
 set(imgui_dir ${GLINTFALL_STATIC_DEPS}/imgui)
 add_library(imgui STATIC ${imgui_dir}/imgui.cpp ${imgui_dir}/imgui_draw.cpp

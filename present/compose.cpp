@@ -11,8 +11,6 @@
 
 namespace present {
 
-Composition composition;
-
 namespace {
 
 using platform::PictureArea;
@@ -35,10 +33,10 @@ constexpr int32_t PreviewBoxY = 135;
 // The clouds drift right; a band copy that has moved a whole band width on
 // stands where the other one started, so the scroll starts over.
 void scrollSky() {
-    if (game::paused == 0) {
-        skyScroll += SkySpeed;
-        if (skyScroll > SkyBandWidth) {
-            skyScroll = 0.0f;
+    if (state.game.paused == 0) {
+        state.composition.skyScroll += SkySpeed;
+        if (state.composition.skyScroll > SkyBandWidth) {
+            state.composition.skyScroll = 0.0f;
         }
     }
 }
@@ -53,11 +51,11 @@ Placed placeSky(int32_t x) {
 void placeWell(Scene& scene) {
     for (int32_t r = 0; r < game::WellRows; r++) {
         for (int32_t c = 0; c < game::WellColumns; c++) {
-            const int32_t cell = game::WellGrid[c][r];
-            const int32_t s = game::SlideOffsets[c][r];
-            const int32_t sprite = game::paused == 0 ? SpriteGemBase + cell
-                                   : cell > 0        ? SpriteGreyGem
-                                                     : NoSprite;
+            const int32_t cell = state.game.WellGrid[c][r];
+            const int32_t s = state.game.SlideOffsets[c][r];
+            const int32_t sprite = state.game.paused == 0 ? SpriteGemBase + cell
+                                   : cell > 0             ? SpriteGreyGem
+                                                          : NoSprite;
             scene.keyed[r * game::WellColumns + c] =
                 sprite == NoSprite ? Placed{}
                                    : placeKeyed(sprite, game::WellOriginX + CellSize * c - s,
@@ -76,11 +74,11 @@ void placePreview(Scene& scene, const int32_t (&sprite)[4]) {
 // Each gem is displaced toward the slot its colour came from and comes home
 // as the rotation counts down.
 void placeBlock(Scene& scene, const int32_t (&sprite)[4]) {
-    const int32_t x = game::WellOriginX + game::FallingBlock.x;
-    const int32_t y = game::WellOriginY + game::FallingBlock.y;
-    const int32_t f = game::rotationFrames;
+    const int32_t x = game::WellOriginX + state.game.FallingBlock.x;
+    const int32_t y = game::WellOriginY + state.game.FallingBlock.y;
+    const int32_t f = state.game.rotationFrames;
     for (int32_t i = 0; i < 4; i++) {
-        const int32_t k = game::rotationColumn + 2 * i;
+        const int32_t k = state.game.rotationColumn + 2 * i;
         scene.keyed[FirstBlockPlace + i] =
             placeKeyed(sprite[i], x + SlotX[i] + RotationOffsetTable[f][k],
                        y + SlotY[i] + RotationOffsetTable[f][k + 1]);
@@ -91,13 +89,13 @@ void placeBlock(Scene& scene, const int32_t (&sprite)[4]) {
 // grey gems even where their slots are empty.
 void placeGems(Scene& scene) {
     placeWell(scene);
-    if (game::paused != 0) {
+    if (state.game.paused != 0) {
         placePreview(scene, {SpriteGreyGem, SpriteGreyGem, SpriteGreyGem, SpriteGreyGem});
         placeBlock(scene, {SpriteGreyGem, SpriteGreyGem, SpriteGreyGem, SpriteGreyGem});
         return;
     }
-    const game::NextBlockRecord& next = game::NextBlock;
-    const game::FallingBlockRecord& block = game::FallingBlock;
+    const game::NextBlockRecord& next = state.game.NextBlock;
+    const game::FallingBlockRecord& block = state.game.FallingBlock;
     placePreview(scene, {SpriteGemBase + next.topLeft, SpriteGemBase + next.topRight,
                          SpriteGemBase + next.bottomRight, SpriteGemBase + next.bottomLeft});
     placeBlock(scene, {SpriteGemBase + block.topLeft, SpriteGemBase + block.topRight,
@@ -107,40 +105,42 @@ void placeGems(Scene& scene) {
 // Runs while paused too, so a rotation begun just before the pause still
 // ends with its sound.
 void countDownRotation() {
-    if (game::rotationFrames > 0) {
-        if (game::rotationFrames == 1) {
-            game::SoundCue = game::CueRotationEnd;
+    if (state.game.rotationFrames > 0) {
+        if (state.game.rotationFrames == 1) {
+            state.game.SoundCue = game::CueRotationEnd;
         }
-        game::rotationFrames -= 1;
+        state.game.rotationFrames -= 1;
     }
 }
 
 void placePanelNumbers(Scene& scene) {
     Placed* digits = scene.keyed + FirstDigitPlace;
-    placeNumber(digits, 430, 75, game::hiScore);
-    placeNumber(digits + DigitsPerNumber, 430, 300, game::score);
-    placeNumber(digits + 2 * DigitsPerNumber, 430, 360, game::gemsCleared);
-    placeNumber(digits + 3 * DigitsPerNumber, 430, 420, game::level);
+    placeNumber(digits, 430, 75, state.game.hiScore);
+    placeNumber(digits + DigitsPerNumber, 430, 300, state.game.score);
+    placeNumber(digits + 2 * DigitsPerNumber, 430, 360, state.game.gemsCleared);
+    placeNumber(digits + 3 * DigitsPerNumber, 430, 420, state.game.level);
 }
 
 // The markers follow the column the block is moving to, not where it is;
 // they show only while the block falls under the player's control.
 void placeLandingMarkers(Scene& scene) {
     Placed* markers = scene.keyed + FirstMarkerPlace;
-    if (game::GamePhase != game::Falling) {
+    if (state.game.GamePhase != game::Falling) {
         for (int32_t i = 0; i < 4; i++) {
             markers[i] = Placed{};
         }
         return;
     }
     computeLandingMarkers();
-    const int32_t x = game::FallingBlock.targetX + game::WellOriginX;
+    const int32_t x = state.game.FallingBlock.targetX + game::WellOriginX;
     const int32_t upperY = game::WellOriginY;
     const int32_t lowerY = game::WellOriginY + CellSize;
-    markers[0] = placeKeyed(SpriteLandingMarker, x, markerYLeft + upperY);
-    markers[1] = placeKeyed(SpriteLandingMarker, x + CellSize, markerYRight + upperY);
-    markers[2] = placeKeyed(SpriteLandingMarker, x, markerYLeft + lowerY);
-    markers[3] = placeKeyed(SpriteLandingMarker, x + CellSize, markerYRight + lowerY);
+    markers[0] = placeKeyed(SpriteLandingMarker, x, state.composition.markerYLeft + upperY);
+    markers[1] =
+        placeKeyed(SpriteLandingMarker, x + CellSize, state.composition.markerYRight + upperY);
+    markers[2] = placeKeyed(SpriteLandingMarker, x, state.composition.markerYLeft + lowerY);
+    markers[3] =
+        placeKeyed(SpriteLandingMarker, x + CellSize, state.composition.markerYRight + lowerY);
 }
 
 // Everything the frame shows, in the order the frame has always done it:
@@ -148,19 +148,14 @@ void placeLandingMarkers(Scene& scene) {
 // the generator happen every frame, whatever is drawn of it.
 void placeScene(Scene& scene) {
     scrollSky();
-    scene.paused = game::paused;
-    scene.sky[0] = placeSky(toPixel(skyScroll + 30.0f));
-    scene.sky[1] = placeSky(toPixel(skyScroll - 354.0f));
+    scene.paused = state.game.paused;
+    scene.sky[0] = placeSky(toPixel(state.composition.skyScroll + 30.0f));
+    scene.sky[1] = placeSky(toPixel(state.composition.skyScroll - 354.0f));
     placeGems(scene);
     countDownRotation();
     placePanelNumbers(scene);
     placeParticles(scene);
     placeLandingMarkers(scene);
-}
-
-bool overlap(const PictureArea& a, const PictureArea& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
 }
 
 // The area drawn as the whole frame draws it. The backdrop covers all but
@@ -184,8 +179,9 @@ void drawArea(const Scene& scene, const PictureArea& area) {
 // The picture holds the scene drawn last, as it was drawn, and the pause
 // did not turn every gem grey or back.
 bool buildsOnShown(const Scene& scene) {
-    return composition.sceneShown && composition.shownVersion == draw::pictureVersion &&
-           composition.shown.paused == scene.paused;
+    return state.composition.sceneShown &&
+           state.composition.shownVersion == state.drawing.pictureVersion &&
+           state.composition.shown.paused == scene.paused;
 }
 
 } // namespace
@@ -202,7 +198,7 @@ void composeFrame() {
     PictureChanges changes{};
     if (buildsOnShown(scene)) {
         changes.whole = false;
-        findChanges(composition.shown, scene, changes);
+        findChanges(state.composition.shown, scene, changes);
     }
     if (changes.whole) {
         drawArea(scene, platform::WholePicture);
@@ -210,10 +206,10 @@ void composeFrame() {
     for (int32_t n = 0; n < changes.count; n++) {
         drawArea(scene, changes.areas[n]);
     }
-    addChanges(composition.changes, changes);
-    composition.shown = scene;
-    composition.sceneShown = true;
-    composition.shownVersion = draw::pictureVersion;
+    addChanges(state.composition.changes, changes);
+    state.composition.shown = scene;
+    state.composition.sceneShown = true;
+    state.composition.shownVersion = state.drawing.pictureVersion;
 }
 
 } // namespace present

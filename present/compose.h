@@ -4,33 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/picture.h"
 #include "present/scene.h"
+#include "state/state.h"
 
 namespace present {
 
-// The records that composition owns, each declared once with its start
-// value: the sky's scroll and the landing markers of the frame; the scene
-// on the picture now, with the drawing's version right after it was drawn
-// (once the picture or the sprites changed since, the picture is drawn
-// whole); and where the picture changed since it was last staged.
-struct Composition {
-    float skyScroll = 0.0f;
-    int32_t markerYLeft = 0;
-    int32_t markerYRight = 0;
-    bool sceneShown = false;
-    Scene shown{};
-    uint32_t shownVersion = 0;
-    platform::PictureChanges changes{};
-
-    bool operator==(const Composition&) const = default;
-};
-
-extern Composition composition;
-
-inline float& skyScroll = composition.skyScroll;
-inline int32_t& markerYLeft = composition.markerYLeft;
-inline int32_t& markerYRight = composition.markerYRight;
 // T(frame 0..8, column 0..15) of the quarter-turn animation.
 extern int32_t RotationOffsetTable[9][16];
 

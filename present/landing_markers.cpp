@@ -12,7 +12,7 @@ namespace {
 int32_t markerY(int32_t column) {
     int32_t emptyRows = 0;
     for (int32_t row = 0; row < game::WellRows; row++) {
-        if (game::WellGrid[column][row] == 0) {
+        if (state.game.WellGrid[column][row] == 0) {
             emptyRows++;
         }
     }
@@ -22,10 +22,10 @@ int32_t markerY(int32_t column) {
 } // namespace
 
 void computeLandingMarkers() {
-    const int32_t left = game::FallingBlock.targetX / 32;
-    const int32_t right = (game::FallingBlock.targetX + 32) / 32;
-    markerYLeft = markerY(left);
-    markerYRight = markerY(right);
+    const int32_t left = state.game.FallingBlock.targetX / 32;
+    const int32_t right = (state.game.FallingBlock.targetX + 32) / 32;
+    state.composition.markerYLeft = markerY(left);
+    state.composition.markerYRight = markerY(right);
 }
 
 } // namespace present

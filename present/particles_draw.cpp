@@ -21,7 +21,7 @@ Placed trembling(int32_t sprite, const game::Particle& p) {
 }
 
 Placed placeParticle(const game::Particle& p) {
-    if (game::paused != 0) {
+    if (state.game.paused != 0) {
         return placeKeyed(SpriteGreyGem, toPixel(p.x), toPixel(p.y));
     }
     const int32_t sprite = SpriteGemBase + toPixel(p.colour);
@@ -35,8 +35,9 @@ Placed placeParticle(const game::Particle& p) {
 void placeParticles(Scene& scene) {
     Placed* places = scene.keyed + FirstParticlePlace;
     for (int32_t n = 0; n < game::MaxParticles; n++) {
-        places[n] =
-            n < game::ParticleList.count ? placeParticle(game::ParticleList.items[n]) : Placed{};
+        places[n] = n < state.game.ParticleList.count
+                        ? placeParticle(state.game.ParticleList.items[n])
+                        : Placed{};
     }
 }
 

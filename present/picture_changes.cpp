@@ -1,6 +1,5 @@
 #include "present/picture_changes.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace present {
@@ -10,26 +9,8 @@ namespace {
 using platform::PictureArea;
 using platform::PictureChanges;
 
-int32_t right(const PictureArea& a) {
-    return a.x + a.width;
-}
-
-int32_t bottom(const PictureArea& a) {
-    return a.y + a.height;
-}
-
-// Overlapping or side by side: one area holds both with nothing between.
-bool meet(const PictureArea& a, const PictureArea& b) {
-    return a.x <= right(b) && b.x <= right(a) && a.y <= bottom(b) && b.y <= bottom(a);
-}
-
-PictureArea joined(const PictureArea& a, const PictureArea& b) {
-    const int32_t x = std::min(a.x, b.x), y = std::min(a.y, b.y);
-    return {x, y, std::max(right(a), right(b)) - x, std::max(bottom(a), bottom(b)) - y};
-}
-
 int64_t size(const PictureArea& a) {
-    return int64_t{a.width} * a.height;
+    return int64_t{widthOf(a)} * heightOf(a);
 }
 
 void removeArea(PictureChanges& changes, int32_t n) {
@@ -65,15 +46,15 @@ void changedBetween(PictureChanges& changes, const Placed& before, const Placed&
 
 } // namespace
 
-// A joined area may now meet others, so it is added again until it meets
+// A joined area may now touch others, so it is added again until it touches
 // none.
 void addChange(PictureChanges& changes, const PictureArea& area) {
-    if (changes.whole || area.width <= 0 || area.height <= 0) {
+    if (changes.whole || isEmpty(area)) {
         return;
     }
     PictureArea grown = area;
     for (int32_t n = 0; n < changes.count;) {
-        if (meet(changes.areas[n], grown)) {
+        if (touch(changes.areas[n], grown)) {
             grown = joined(changes.areas[n], grown);
             removeArea(changes, n);
             n = 0;

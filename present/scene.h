@@ -1,50 +1,12 @@
-// The frame as the sprites it is drawn from: where each one goes, in the
-// order they are drawn. Two frames' scenes side by side tell where their
-// pictures can differ.
+// Placing the frame's sprites: the scene that the composition draws and
+// keeps (state/composition.h).
 #pragma once
 
 #include <cstdint>
 
-#include "game/particles.h"
-#include "game/state.h"
-#include "platform/picture.h"
+#include "state/composition.h"
 
 namespace present {
-
-constexpr int32_t NoSprite = -1;
-
-// One sprite of the frame at (x, y), and the part of the picture its draw
-// writes. A place without a sprite draws nothing.
-struct Placed {
-    int32_t sprite = NoSprite;
-    int32_t x = 0, y = 0;
-    platform::PictureArea cover{};
-
-    bool operator==(const Placed&) const = default;
-};
-
-// The keyed sprites of a frame, in the order they are drawn: the well's
-// cells row by row, the preview, the block, the panel's digits, the
-// particles in list order and the landing markers.
-constexpr int32_t WellPlaces = game::WellColumns * game::WellRows;
-constexpr int32_t DigitsPerNumber = 10;
-constexpr int32_t PanelNumbers = 4;
-constexpr int32_t FirstPreviewPlace = WellPlaces;
-constexpr int32_t FirstBlockPlace = FirstPreviewPlace + 4;
-constexpr int32_t FirstDigitPlace = FirstBlockPlace + 4;
-constexpr int32_t FirstParticlePlace = FirstDigitPlace + PanelNumbers * DigitsPerNumber;
-constexpr int32_t FirstMarkerPlace = FirstParticlePlace + game::MaxParticles;
-constexpr int32_t KeyedPlaces = FirstMarkerPlace + 4;
-
-// Under all of them the grass, the sky's two band copies seen through the
-// backdrop's gaps and the backdrop; over them the foreground.
-struct Scene {
-    int32_t paused = 0;
-    Placed sky[2];
-    Placed keyed[KeyedPlaces];
-
-    bool operator==(const Scene&) const = default;
-};
 
 // The sprite placed at (x, y), with its cover.
 Placed placeKeyed(int32_t sprite, int32_t x, int32_t y);

@@ -33,10 +33,10 @@ void playCue(int32_t cue) {
 // Whatever was asked for and whether or not it played, nothing carries over
 // into the next frame.
 void playSoundCue() {
-    if (game::soundOn == 1) {
-        playCue(game::SoundCue);
+    if (state.game.soundOn == 1) {
+        playCue(state.game.SoundCue);
     }
-    game::SoundCue = game::CueNone;
+    state.game.SoundCue = game::CueNone;
 }
 
 } // namespace present

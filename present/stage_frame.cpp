@@ -6,8 +6,8 @@
 namespace present {
 
 void stageFrame() {
-    platform::stageScreen(draw::backBuffer, composition.changes);
-    composition.changes = platform::PictureChanges{false, 0, {}};
+    platform::stageScreen(draw::backBuffer, state.composition.changes);
+    state.composition.changes = platform::PictureChanges{false, 0, {}};
 }
 
 } // namespace present

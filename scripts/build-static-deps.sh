@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries that a self-contained game links statically (SDL2,
-# SDL2_mixer with WAV alone, and the sources of Dear ImGui with its SDL
-# backends) from Debian's own source packages, into DEPS: for Windows with
+# and the sources of Dear ImGui with its SDL backends) from Debian's own
+# source packages, into DEPS: for Windows with
 # MinGW-w64 (build-windows/deps), or for any Linux desktop with the system's
 # compiler (build-portable/deps).
 #
@@ -41,7 +41,7 @@ fetch_sources() {
     local options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources"
                    -o "Dir::State::Lists=$apt/lists" -o Dir::Cache=/nonexistent)
     apt-get "${options[@]}" -qq update
-    (cd "$sources" && apt-get "${options[@]}" -qq source libsdl2 libsdl2-mixer imgui)
+    (cd "$sources" && apt-get "${options[@]}" -qq source libsdl2 imgui)
     touch "$sources/.fetched"
 }
 
@@ -89,9 +89,4 @@ copy_imgui() {
 
 fetch_sources
 build_cmake_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-# The game plays WAV sounds only: every other codec is left out.
-build_cmake_library libsdl2-mixer -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
-    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON \
-    -DSDL2MIXER_INSTALL=ON
 copy_imgui

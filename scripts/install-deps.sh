@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    libsdl2-dev libsdl2-mixer-dev libimgui-dev
+    libsdl2-dev libimgui-dev
     libgtest-dev libbenchmark-dev zlib1g-dev
     xvfb xauth x11-utils xdotool wmctrl openbox imagemagick sox
     # the menu bar's built-in font, and the X resources the scale tests set
@@ -14,6 +14,9 @@ packages=(
     stress-ng
     # a private sound server, for the frame pacing bench's wake-ups with one
     pulseaudio
+    # the key-to-picture bench: keys through the X server's test extension,
+    # and two other falling-block games to measure beside the game
+    libxtst-dev libxext-dev quadrapassel ltris
     # builds and checks the Debian package
     debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream man-db groff-base file
     # builds the web page, and runs its tests in the three browser engines
@@ -30,8 +33,8 @@ packages=(
     # Xwayland for the game through X, grim for its pictures, jq for the
     # compositor's answers, and the tests' own virtual keyboard and pointer
     # (wayland-scanner from libwayland-bin, the Wayland client and xkbcommon
-    # headers); weston and libdecor's plugin for the title bar that libdecor
-    # draws where the compositor draws none
+    # headers); weston and libdecor's plugin for the check of the default
+    # way in (docs/wayland.md): a compositor that draws no title bars
     sway xwayland grim jq libwayland-bin libwayland-dev libxkbcommon-dev
     weston libdecor-0-plugin-1-cairo
     # compares two builds of a release, and runs the portable game in a

@@ -1,6 +1,6 @@
 # The portable Linux game: the same tree configured with GLINTFALL_PORTABLE
-# (make portable). It builds one glintfall that carries SDL2, SDL2_mixer,
-# Dear ImGui and the C++ runtime inside and needs of the system only glibc
+# (make portable). It builds one glintfall that carries SDL2, Dear ImGui
+# and the C++ runtime inside and needs of the system only glibc
 # (Debian 12's or newer) and what any desktop has: the X11 or Wayland client
 # libraries and the sound server's, which SDL opens when it finds them. And
 # the .tar.gz for players; no tests, no benchmarks, no tools.
@@ -9,16 +9,16 @@ include(tools/host_embed_tool.cmake)
 include(packaging/static_libraries.cmake)
 include(packaging/release_time.cmake)
 
-# What players get: without the tests' own switches. The mixer is linked
-# in, not opened at run time, and the backend reaches the X server only
-# through SDL, so that a desktop with Wayland alone runs the game too. The
-# sound goes to a PulseAudio or PipeWire server through libpulse, opened at
-# run time where it is, as in the Debian package.
+# What players get: without the tests' own switches. The backend reaches
+# the X server only through SDL, so that a desktop with Wayland alone runs
+# the game too. The sound goes to a PulseAudio or PipeWire server through
+# libpulse, opened at run time where it is, as in the Debian package, and to
+# SDL's own device without one.
 set(GLINTFALL_TESTS OFF)
-set(GLINTFALL_MIXER_THREAD OFF)
+set(GLINTFALL_SERVER_SOUND ON)
 set(GLINTFALL_X_RENDER_PROBE OFF)
 set(GLINTFALL_X_HELD_KEYS OFF)
-foreach(dir assets game draw present platform app desktop)
+foreach(dir assets state game draw present platform app desktop)
     add_subdirectory(${dir})
 endforeach()
 

@@ -10,7 +10,7 @@ include(packaging/release_time.cmake)
 
 # What players get: without the tests' own switches.
 set(GLINTFALL_TESTS OFF)
-foreach(dir assets game draw present platform app desktop)
+foreach(dir assets state game draw present platform app desktop)
     add_subdirectory(${dir})
 endforeach()
 

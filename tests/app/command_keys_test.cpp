@@ -13,10 +13,10 @@
 #include "app/controls.h"
 #include "app/display.h"
 #include "app/menu.h"
-#include "app/shell_state.h"
 #include "game/particles.h"
 #include "game/state.h"
 #include "platform/window.h"
+#include "state/state.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/fake/fake_platform.h"
 
@@ -39,7 +39,7 @@ void PrintTo(const CommandKey& c, std::ostream* os) {
 
 void nothingToArm() {}
 void armLevel() {
-    game::level = 9;
+    state.game.level = 9;
 }
 int32_t windowsOpened() {
     return static_cast<int32_t>(fake::platform.windows.size());
@@ -48,10 +48,10 @@ int32_t messagesShown() {
     return static_cast<int32_t>(fake::platform.messages.size());
 }
 int32_t soundSetting() {
-    return game::soundOn;
+    return state.game.soundOn;
 }
 int32_t levelSetting() {
-    return game::level;
+    return state.game.level;
 }
 
 const CommandKey commandKeys[] = {
@@ -119,13 +119,13 @@ TEST_F(CommandKeys, HeldAltFSwitchesOnceAcrossTheReadsThatFailAfterTheSwitch) {
     hold({KeyLeftAlt, KeyF});
     frames(10);
     EXPECT_EQ(fake::platform.windows.size(), 2u);
-    EXPECT_FALSE(windowedMode);
+    EXPECT_FALSE(state.shell.windowedMode);
     releaseAll();
     frames(3);
     hold({KeyLeftAlt, KeyF});
     frames(10);
     EXPECT_EQ(fake::platform.windows.size(), 3u);
-    EXPECT_TRUE(windowedMode);
+    EXPECT_TRUE(state.shell.windowedMode);
 }
 
 TEST_F(CommandKeys, HeldAltQAsksOnceAfterNoWhileTheBoxHadTheFocus) {
@@ -139,24 +139,24 @@ TEST_F(CommandKeys, HeldAltQAsksOnceAfterNoWhileTheBoxHadTheFocus) {
 TEST_F(CommandKeys, MHeldForThreeFramesSwitchesTheSoundOnceAndTheMarkFollows) {
     hold({KeyM});
     frames(3);
-    EXPECT_EQ(game::soundOn, 0);
+    EXPECT_EQ(state.game.soundOn, 0);
     EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 0);
     release({KeyM});
     frame();
     hold({KeyM});
     frames(2);
-    EXPECT_EQ(game::soundOn, 1);
+    EXPECT_EQ(state.game.soundOn, 1);
     EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 1);
 }
 
 TEST_F(CommandKeys, AltCommandsAndMActWhilePaused) {
     startGame();
     press({KeyP});
-    ASSERT_EQ(game::paused, 1);
+    ASSERT_EQ(state.game.paused, 1);
     press({KeyM});
-    EXPECT_EQ(game::soundOn, 0);
+    EXPECT_EQ(state.game.soundOn, 0);
     press({KeyLeftAlt, KeyF});
-    EXPECT_FALSE(windowedMode);
+    EXPECT_FALSE(state.shell.windowedMode);
     press({KeyLeftAlt, KeyQ});
     EXPECT_EQ(fake::platform.messages.size(), 1u);
 }
@@ -164,23 +164,23 @@ TEST_F(CommandKeys, AltCommandsAndMActWhilePaused) {
 TEST_F(CommandKeys, EveryStepOfOneReadingSeesTheSnapshotTakenBeforeTheSwitch) {
     hold({KeyLeftAlt, KeyF, KeyM, KeyLeft});
     frame();
-    EXPECT_FALSE(windowedMode);
-    EXPECT_EQ(game::soundOn, 0);
-    EXPECT_EQ(game::ControlLatches.moveLeft, 1);
+    EXPECT_FALSE(state.shell.windowedMode);
+    EXPECT_EQ(state.game.soundOn, 0);
+    EXPECT_EQ(state.game.ControlLatches.moveLeft, 1);
 }
 
 void fillWellAndPanel() {
-    game::WellGrid[0][11] = 3;
-    game::WellGrid[5][7] = 1;
-    game::score = 120;
-    game::level = 4;
-    game::gemsCleared = 9;
+    state.game.WellGrid[0][11] = 3;
+    state.game.WellGrid[5][7] = 1;
+    state.game.score = 120;
+    state.game.level = 4;
+    state.game.gemsCleared = 9;
 }
 
 bool wellIsEmpty() {
     for (int32_t col = 0; col < game::WellColumns; ++col) {
         for (int32_t row = 0; row < game::WellRows; ++row) {
-            if (game::WellGrid[col][row] != 0) {
+            if (state.game.WellGrid[col][row] != 0) {
                 return false;
             }
         }
@@ -193,15 +193,15 @@ TEST_F(CommandKeys, AltBEmptiesTheWellAndResetsTheGame) {
     press({KeyP});
     fillWellAndPanel();
     press({KeyLeftAlt, KeyB});
-    EXPECT_EQ(game::GamePhase, game::Title);
+    EXPECT_EQ(state.game.GamePhase, game::Title);
     EXPECT_TRUE(wellIsEmpty());
     EXPECT_TRUE(bothBlocksEmpty());
-    EXPECT_EQ(game::ParticleList.count, 0);
-    EXPECT_EQ(game::score, 0);
-    EXPECT_EQ(game::level, 1);
-    EXPECT_EQ(game::paused, 0);
+    EXPECT_EQ(state.game.ParticleList.count, 0);
+    EXPECT_EQ(state.game.score, 0);
+    EXPECT_EQ(state.game.level, 1);
+    EXPECT_EQ(state.game.paused, 0);
     for (int32_t col = 0; col < game::WellColumns; ++col) {
-        EXPECT_EQ(game::WellGrid[col][game::FloorRow], game::Floor);
+        EXPECT_EQ(state.game.WellGrid[col][game::FloorRow], game::Floor);
     }
 }
 

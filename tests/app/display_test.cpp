@@ -17,10 +17,10 @@
 #include "app/frame_pacing.h"
 #include "app/menu.h"
 #include "app/paced_host.h"
-#include "app/shell_state.h"
 #include "app/start_up.h"
 #include "game/state.h"
 #include "platform/window.h"
+#include "state/state.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/fake/fake_platform.h"
 
@@ -53,15 +53,15 @@ void startAfresh() {
 TEST(StartUp, BringsTheLayersUpThenOpensTheWindowedDisplay) {
     startAfresh();
     EXPECT_EQ(std::string(windowTitle), GameTitle);
-    EXPECT_TRUE(windowedMode);
-    EXPECT_EQ(lastFrameMark, 0u);
+    EXPECT_TRUE(state.shell.windowedMode);
+    EXPECT_EQ(state.shell.lastFrameMark, 0u);
     EXPECT_EQ(callsFrom(0), (std::vector<std::string>{
                                 "initGraphics", "setWindowIcon", "initKeyboard", "examineDesktops",
                                 "openWindow", "openScreen", "setMenuScale", "createMenu",
                                 "setMenuCheckMark", "setMenuCheckMark", "resizeWindow"}));
-    EXPECT_EQ(game::GamePhase, game::Title);
-    EXPECT_EQ(game::soundOn, 1);
-    EXPECT_EQ(game::paused, 0);
+    EXPECT_EQ(state.game.GamePhase, game::Title);
+    EXPECT_EQ(state.game.soundOn, 1);
+    EXPECT_EQ(state.game.paused, 0);
 }
 
 // What the sound and gamepad layers have been asked for so far.
@@ -182,7 +182,7 @@ TEST_F(Display, FullDesktopIsBorderlessOverTheWholeDesktopAndOnTop) {
     fake::platform.desktopHeight = 1080;
     const size_t first = fake::platform.calls.size();
     switchDisplayMode();
-    EXPECT_FALSE(windowedMode);
+    EXPECT_FALSE(state.shell.windowedMode);
     EXPECT_EQ(callsFrom(first),
               (std::vector<std::string>{"examineDesktops", "openWindow", "openScreen",
                                         "placeWindow", "setWindowTopmost"}));
@@ -194,13 +194,13 @@ TEST_F(Display, FullDesktopIsBorderlessOverTheWholeDesktopAndOnTop) {
 
 TEST_F(Display, SwitchingBackBuildsAFreshMenuShowingTheFlagsOfNow) {
     press({KeyLeftAlt, KeyF});
-    ASSERT_FALSE(windowedMode);
+    ASSERT_FALSE(state.shell.windowedMode);
     press({KeyM});
     choose(CmdPause); // cannot arrive from a full-desktop window, but the flag is what counts
     frame();
     EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), -1);
     press({KeyLeftAlt, KeyF});
-    ASSERT_TRUE(windowedMode);
+    ASSERT_TRUE(state.shell.windowedMode);
     EXPECT_EQ(fake::platform.windows.back().style, WindowStyle::Windowed);
     EXPECT_EQ(fake::platform.menu.size(), 10u);
     EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 0);
@@ -211,13 +211,13 @@ TEST_F(Display, SwitchingBackBuildsAFreshMenuShowingTheFlagsOfNow) {
 TEST_F(Display, ASwitchLeavesTheGameAndTheSoundsAsTheyWere) {
     startGame();
     frames(30);
-    const int32_t phase = game::GamePhase;
-    const game::FallingBlockRecord block = game::FallingBlock;
+    const int32_t phase = state.game.GamePhase;
+    const game::FallingBlockRecord block = state.game.FallingBlock;
     const size_t sounds = fake::platform.soundsLoaded.size();
     switchDisplayMode();
-    EXPECT_EQ(game::GamePhase, phase);
-    EXPECT_EQ(game::FallingBlock.y, block.y);
-    EXPECT_EQ(game::FallingBlock.topLeft, block.topLeft);
+    EXPECT_EQ(state.game.GamePhase, phase);
+    EXPECT_EQ(state.game.FallingBlock.y, block.y);
+    EXPECT_EQ(state.game.FallingBlock.topLeft, block.topLeft);
     EXPECT_EQ(fake::platform.soundsLoaded.size(), sounds);
 }
 
@@ -276,7 +276,7 @@ TEST_P(ScaledWindow, ThePictureGrowsByTheLargestStepThatFits) {
     fake::platform.usableHeight = desktop.usableHeight;
     fake::platform.displayScale = desktop.scale;
     startUp();
-    EXPECT_EQ(pictureScale.quarters, desktop.quarters);
+    EXPECT_EQ(state.shell.pictureScale.quarters, desktop.quarters);
     EXPECT_EQ(fake::platform.menuScale.quarters, desktop.quarters);
     EXPECT_EQ(fake::platform.resizes.back(), desktop.window);
 }
@@ -293,7 +293,7 @@ TEST(ScaledDisplay, FullDesktopAndTheSizeRuleKeepToRealPixels) {
     fake::platform.displayScale = 2.0f;
     startUp();
     EXPECT_TRUE(fake::platform.messages.empty());
-    EXPECT_EQ(pictureScale, platform::OwnSize);
+    EXPECT_EQ(state.shell.pictureScale, platform::OwnSize);
     switchDisplayMode();
     EXPECT_EQ(fake::platform.resizes.back(), placedAt(0, 0, 800, 600));
 }
@@ -310,7 +310,7 @@ TEST(ScaledDisplay, AScaleChangeResizesTheWindowInPlace) {
     fake::platform.displayScale = 2.0f;
     fake::platform.events.push_back({WindowEvent::ScaleChanged, 0});
     frame();
-    EXPECT_EQ(pictureScale.quarters, 8);
+    EXPECT_EQ(state.shell.pictureScale.quarters, 8);
     EXPECT_EQ(fake::platform.menuScale.quarters, 8);
     EXPECT_EQ(fake::platform.resizes.back(), keptAt(1280, 998));
     EXPECT_EQ(fake::platform.windows.size(), windowsBefore);

@@ -10,11 +10,11 @@
 #include "app/controls.h"
 #include "app/frame_loop.h"
 #include "app/frame_pacing.h"
-#include "app/shell_state.h"
 #include "app/start_up.h"
 #include "draw/back_buffer.h"
 #include "game/state.h"
 #include "present/compose.h"
+#include "state/state.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/fake/fake_platform.h"
 
@@ -25,13 +25,13 @@ using namespace shell_test;
 class FrameLoop : public ShellTest {};
 
 TEST_F(FrameLoop, AFrameRunsEveryStepOnceAndShowsNothing) {
-    game::SoundCue = game::CueMatch;
-    game::pendingScore = 5;
+    state.game.SoundCue = game::CueMatch;
+    state.game.pendingScore = 5;
     app::runFrame();
-    EXPECT_EQ(game::score, 1);
-    EXPECT_EQ(game::hiScore, 1);
+    EXPECT_EQ(state.game.score, 1);
+    EXPECT_EQ(state.game.hiScore, 1);
     EXPECT_EQ(fake::platform.soundsPlayed, (std::vector<int32_t>{20}));
-    EXPECT_EQ(game::SoundCue, game::CueNone);
+    EXPECT_EQ(state.game.SoundCue, game::CueNone);
     EXPECT_EQ(fake::count("stageScreen"), 0);
     EXPECT_EQ(fake::count("flipScreen"), 0);
     EXPECT_TRUE(fake::platform.sleeps.empty());
@@ -51,9 +51,9 @@ TEST_F(FrameLoop, PresentingShowsThePictureTheFrameComposed) {
 }
 
 TEST_F(FrameLoop, TheDesktopHostStagesBeforeTheWaitAndMarksAfterTheFlip) {
-    game::pendingScore = 5;
+    state.game.pendingScore = 5;
     frame();
-    EXPECT_EQ(game::score, 1);
+    EXPECT_EQ(state.game.score, 1);
     const std::vector<std::string>& calls = fake::platform.calls;
     const auto staged = std::find(calls.begin(), calls.end(), "stageScreen");
     const auto flipped = std::find(calls.begin(), calls.end(), "flipScreen");
@@ -62,19 +62,21 @@ TEST_F(FrameLoop, TheDesktopHostStagesBeforeTheWaitAndMarksAfterTheFlip) {
     EXPECT_LT(staged, flipped);
     EXPECT_EQ(fake::count("flipScreen"), 1);
     EXPECT_FALSE(fake::platform.sleeps.empty());
-    EXPECT_EQ(app::lastFrameMark, fake::platform.flipTimes.back());
+    EXPECT_EQ(state.shell.lastFrameMark, fake::platform.flipTimes.back());
 }
 
 // The sound of the frames ahead, the frame's own cue at its head, is handed
-// on once a frame, with the picture, held frames included.
-TEST_F(FrameLoop, TheDesktopHostFeedsTheSoundOnceAFrameBeforeTheWait) {
-    game::SoundCue = game::CueMatch;
+// on once a frame right after the cue, before the picture is handed over
+// and shown, held frames included.
+TEST_F(FrameLoop, TheDesktopHostFeedsTheSoundOnceAFrameRightAfterTheCue) {
+    state.game.SoundCue = game::CueMatch;
     frame();
     ASSERT_EQ(fake::platform.soundsPlayed, (std::vector<int32_t>{20}));
     const std::vector<std::string>& calls = fake::platform.calls;
     const auto fed = std::find(calls.begin(), calls.end(), "feedSound");
     ASSERT_NE(fed, calls.end());
-    EXPECT_LT(std::find(calls.begin(), calls.end(), "stageScreen"), fed);
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "playSound") + 1, fed);
+    EXPECT_LT(fed, std::find(calls.begin(), calls.end(), "stageScreen"));
     EXPECT_LT(fed, std::find(calls.begin(), calls.end(), "flipScreen"));
     EXPECT_EQ(fake::count("feedSound"), 1);
     fake::platform.held = 1;
@@ -94,47 +96,49 @@ TEST_F(FrameLoop, TheFirstFrameAfterStartUpSleepsOnlyOnce) {
 // and the first frame afterwards waits only for its one sleep.
 TEST_F(FrameLoop, WhileThePlatformHoldsTheGameNoFrameRuns) {
     frame();
-    game::pendingScore = 5;
-    const uint32_t mark = app::lastFrameMark;
+    state.game.pendingScore = 5;
+    const uint32_t mark = state.shell.lastFrameMark;
     fake::platform.held = 1;
     for (int32_t i = 0; i < 10; ++i) {
         frame();
     }
-    EXPECT_EQ(game::score, 0);
+    EXPECT_EQ(state.game.score, 0);
     EXPECT_EQ(fake::count("flipScreen"), 11);
     EXPECT_EQ(fake::count("stageScreen"), 1);
-    EXPECT_EQ(app::lastFrameMark, mark);
+    EXPECT_EQ(state.shell.lastFrameMark, mark);
     fake::platform.held = 0;
     fake::platform.sleeps.clear();
     frame();
-    EXPECT_EQ(game::score, 1);
+    EXPECT_EQ(state.game.score, 1);
     EXPECT_EQ(fake::platform.sleeps.size(), 1u);
 }
 
-// A start gives every record of the rules, the composition and the shell its
-// start value, whatever the run before it left: one value each, compared
-// whole.
+// A start gives the rules, the generator, the composition and the shell
+// their start values, whatever the run before it left, each compared whole;
+// the drawing's count has gone on with the new screen and its sprites.
 TEST_F(FrameLoop, AStartAfterALongRunIsAFreshStart) {
     startGame();
-    for (int32_t n = 0; n < 200000 && game::level < 3; ++n) {
+    for (int32_t n = 0; n < 200000 && state.game.level < 3; ++n) {
         fake::platform.keys[size_t(app::KeyDown)] = n % 2 == 0;
         fake::platform.keys[size_t(app::KeyRight)] = n % 97 < 40;
-        if (game::GamePhase == game::Title) {
+        if (state.game.GamePhase == game::Title) {
             startGame();
         }
         frame();
     }
-    ASSERT_GE(game::level, 3);
+    ASSERT_GE(state.game.level, 3);
     press({app::KeyLeftAlt, app::KeyF});
     press({app::KeyP});
-    ASSERT_FALSE(app::shell == app::Shell{});
-    ASSERT_FALSE(game::state == game::State{});
-    ASSERT_FALSE(present::composition == present::Composition{});
+    ASSERT_FALSE(state.shell == app::Shell{});
+    ASSERT_FALSE(state.game == game::Rules{});
+    ASSERT_FALSE(state.composition == present::Composition{});
+    ASSERT_FALSE(state.generator == game::RandomRecord{});
     fake::reset();
     app::startUp();
-    EXPECT_TRUE(game::state == game::State{});
-    EXPECT_TRUE(present::composition == present::Composition{});
-    EXPECT_TRUE(app::shell == app::Shell{});
+    EXPECT_TRUE(state.game == game::Rules{});
+    EXPECT_TRUE(state.composition == present::Composition{});
+    EXPECT_TRUE(state.shell == app::Shell{});
+    EXPECT_TRUE(state.generator == game::RandomRecord{}) << "seeded afresh at its first draw";
 }
 
 TEST(StartUpTable, RotationOffsetsAreFilledAtStartUp) {

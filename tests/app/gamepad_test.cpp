@@ -54,7 +54,7 @@ const Latch playLatches[] = {
 // The one latch that was pressed, nullptr for none, checked against all.
 void expectOnlyPressed(Latch pressed) {
     for (Latch latch : playLatches) {
-        EXPECT_EQ(game::ControlLatches.*latch, latch == pressed ? 1 : 0);
+        EXPECT_EQ(state.game.ControlLatches.*latch, latch == pressed ? 1 : 0);
     }
 }
 
@@ -103,7 +103,7 @@ TEST_P(PadMap, InputPressesItsLatchAndNoOtherOnce) {
     expectOnlyPressed(in.latch);
     readControls();
     if (in.latch != nullptr) {
-        EXPECT_EQ(game::ControlLatches.*in.latch, 2);
+        EXPECT_EQ(state.game.ControlLatches.*in.latch, 2);
     }
     fake::platform.pads[0] = {true, {}, {}};
     readControls();
@@ -140,9 +140,9 @@ TEST_P(KeyWithButton, BothInOneFrameAreOnePress) {
     hold({c.key});
     holdButton(0, c.button, true);
     readControls();
-    EXPECT_EQ(game::ControlLatches.*c.latch, 1);
+    EXPECT_EQ(state.game.ControlLatches.*c.latch, 1);
     readControls();
-    EXPECT_EQ(game::ControlLatches.*c.latch, 2);
+    EXPECT_EQ(state.game.ControlLatches.*c.latch, 2);
 }
 
 TEST_P(KeyWithButton, EitherHeldKeepsTheGroupHeld) {
@@ -151,13 +151,13 @@ TEST_P(KeyWithButton, EitherHeldKeepsTheGroupHeld) {
     readControls();
     holdButton(0, c.button, true);
     readControls();
-    EXPECT_EQ(game::ControlLatches.*c.latch, 2);
+    EXPECT_EQ(state.game.ControlLatches.*c.latch, 2);
     release({c.key});
     readControls();
-    EXPECT_EQ(game::ControlLatches.*c.latch, 2);
+    EXPECT_EQ(state.game.ControlLatches.*c.latch, 2);
     holdButton(0, c.button, false);
     readControls();
-    EXPECT_EQ(game::ControlLatches.*c.latch, 0);
+    EXPECT_EQ(state.game.ControlLatches.*c.latch, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, KeyWithButton, ::testing::ValuesIn(keysAndButtons),
@@ -166,74 +166,74 @@ INSTANTIATE_TEST_SUITE_P(Groups, KeyWithButton, ::testing::ValuesIn(keysAndButto
 TEST_F(Gamepad, StartBeginsAGameThatTheSameHeldPressDoesNotPause) {
     holdButton(0, PadButton::Start, true);
     frame();
-    ASSERT_GT(game::GamePhase, game::Title);
+    ASSERT_GT(state.game.GamePhase, game::Title);
     frames(10);
-    EXPECT_EQ(game::paused, 0);
-    EXPECT_EQ(game::ControlLatches.pause, 0);
+    EXPECT_EQ(state.game.paused, 0);
+    EXPECT_EQ(state.game.ControlLatches.pause, 0);
 }
 
 TEST_F(Gamepad, StartInAGamePausesOncePerPress) {
     startGame();
     holdButton(0, PadButton::Start, true);
     frame();
-    EXPECT_EQ(game::paused, 1);
+    EXPECT_EQ(state.game.paused, 1);
     EXPECT_EQ(fake::checkMark(CmdPause), 1);
     frames(5);
-    EXPECT_EQ(game::paused, 1);
+    EXPECT_EQ(state.game.paused, 1);
     holdButton(0, PadButton::Start, false);
     frame();
-    EXPECT_EQ(game::paused, 1);
-    EXPECT_EQ(game::ControlLatches.pause, 0);
+    EXPECT_EQ(state.game.paused, 1);
+    EXPECT_EQ(state.game.ControlLatches.pause, 0);
     holdButton(0, PadButton::Start, true);
     frame();
-    EXPECT_EQ(game::paused, 0);
-    EXPECT_GT(game::GamePhase, game::Title);
+    EXPECT_EQ(state.game.paused, 0);
+    EXPECT_GT(state.game.GamePhase, game::Title);
 }
 
 TEST_F(Gamepad, StartAndPTogetherAreOnePauseKey) {
     startGame();
     hold({KeyP});
     frame();
-    ASSERT_EQ(game::paused, 1);
+    ASSERT_EQ(state.game.paused, 1);
     holdButton(0, PadButton::Start, true);
     frame();
     release({KeyP});
     frame();
-    EXPECT_EQ(game::paused, 1);
-    EXPECT_EQ(game::ControlLatches.pause, 2);
+    EXPECT_EQ(state.game.paused, 1);
+    EXPECT_EQ(state.game.ControlLatches.pause, 2);
     holdButton(0, PadButton::Start, false);
     frame();
-    EXPECT_EQ(game::ControlLatches.pause, 0);
-    EXPECT_EQ(game::paused, 1);
+    EXPECT_EQ(state.game.ControlLatches.pause, 0);
+    EXPECT_EQ(state.game.paused, 1);
 }
 
 TEST_F(Gamepad, StartHeldOnIntoTheTitleBeginsNoGameThere) {
     startGame();
     holdButton(0, PadButton::Start, true);
     frame();
-    ASSERT_EQ(game::paused, 1);
+    ASSERT_EQ(state.game.paused, 1);
     press({KeyLeftAlt, KeyB});
-    ASSERT_EQ(game::GamePhase, game::Title);
+    ASSERT_EQ(state.game.GamePhase, game::Title);
     frames(5);
-    EXPECT_EQ(game::GamePhase, game::Title);
-    EXPECT_EQ(game::ControlLatches.start, 0);
+    EXPECT_EQ(state.game.GamePhase, game::Title);
+    EXPECT_EQ(state.game.ControlLatches.start, 0);
     holdButton(0, PadButton::Start, false);
     frame();
     holdButton(0, PadButton::Start, true);
     frame();
-    EXPECT_GT(game::GamePhase, game::Title);
+    EXPECT_GT(state.game.GamePhase, game::Title);
 }
 
 TEST_F(Gamepad, BackTogglesTheSoundOncePerPress) {
     holdButton(0, PadButton::Back, true);
     frames(3);
-    EXPECT_EQ(game::soundOn, 0);
+    EXPECT_EQ(state.game.soundOn, 0);
     EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 0);
     holdButton(0, PadButton::Back, false);
     frame();
     holdButton(0, PadButton::Back, true);
     frame();
-    EXPECT_EQ(game::soundOn, 1);
+    EXPECT_EQ(state.game.soundOn, 1);
     EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 1);
 }
 
@@ -244,7 +244,7 @@ TEST_F(Gamepad, BackAndMTogetherAreOnePress) {
     frame();
     holdButton(0, PadButton::Back, false);
     frame();
-    EXPECT_EQ(game::soundOn, 0);
+    EXPECT_EQ(state.game.soundOn, 0);
 }
 
 TEST_F(Gamepad, PadRemovedWhileHeldLetsTheLatchUp) {
@@ -253,26 +253,26 @@ TEST_F(Gamepad, PadRemovedWhileHeldLetsTheLatchUp) {
     tiltStick(0, PadAxis::StickY, 32767);
     readControls();
     readControls();
-    ASSERT_EQ(game::ControlLatches.moveLeft, 2);
-    ASSERT_EQ(game::ControlLatches.drop, 2);
+    ASSERT_EQ(state.game.ControlLatches.moveLeft, 2);
+    ASSERT_EQ(state.game.ControlLatches.drop, 2);
     fake::platform.pads[0].connected = false;
     readControls();
-    EXPECT_EQ(game::ControlLatches.moveLeft, 0);
-    EXPECT_EQ(game::ControlLatches.drop, 0);
+    EXPECT_EQ(state.game.ControlLatches.moveLeft, 0);
+    EXPECT_EQ(state.game.ControlLatches.drop, 0);
     fake::platform.pads[0].connected = true;
     readControls();
-    EXPECT_EQ(game::ControlLatches.moveLeft, 1);
+    EXPECT_EQ(state.game.ControlLatches.moveLeft, 1);
 }
 
 TEST_F(Gamepad, PadRemovedWhileStartHeldLetsThePauseLatchUp) {
     startGame();
     holdButton(0, PadButton::Start, true);
     frames(2);
-    ASSERT_EQ(game::ControlLatches.pause, 2);
+    ASSERT_EQ(state.game.ControlLatches.pause, 2);
     fake::platform.pads[0].connected = false;
     frame();
-    EXPECT_EQ(game::ControlLatches.pause, 0);
-    EXPECT_EQ(game::paused, 1);
+    EXPECT_EQ(state.game.ControlLatches.pause, 0);
+    EXPECT_EQ(state.game.paused, 1);
 }
 
 TEST_F(Gamepad, TwoPadsHoldTheirOwnGroups) {
@@ -280,9 +280,9 @@ TEST_F(Gamepad, TwoPadsHoldTheirOwnGroups) {
     holdButton(0, PadButton::Left, true);
     holdButton(3, PadButton::South, true);
     readControls();
-    EXPECT_EQ(game::ControlLatches.moveLeft, 1);
-    EXPECT_EQ(game::ControlLatches.rotateCw, 1);
-    EXPECT_EQ(game::ControlLatches.moveRight, 0);
+    EXPECT_EQ(state.game.ControlLatches.moveLeft, 1);
+    EXPECT_EQ(state.game.ControlLatches.rotateCw, 1);
+    EXPECT_EQ(state.game.ControlLatches.moveRight, 0);
 }
 
 TEST_F(Gamepad, TwoPadsInOneGroupAreOneHold) {
@@ -291,13 +291,13 @@ TEST_F(Gamepad, TwoPadsInOneGroupAreOneHold) {
     readControls();
     tiltStick(1, PadAxis::StickX, 20000);
     readControls();
-    EXPECT_EQ(game::ControlLatches.moveRight, 2);
+    EXPECT_EQ(state.game.ControlLatches.moveRight, 2);
     holdButton(0, PadButton::Right, false);
     readControls();
-    EXPECT_EQ(game::ControlLatches.moveRight, 2);
+    EXPECT_EQ(state.game.ControlLatches.moveRight, 2);
     fake::platform.pads[1].connected = false;
     readControls();
-    EXPECT_EQ(game::ControlLatches.moveRight, 0);
+    EXPECT_EQ(state.game.ControlLatches.moveRight, 0);
 }
 
 } // namespace

@@ -46,11 +46,11 @@ TEST_F(Controls, LeftHeldFiveFramesReadsOneThenTwoThenZero) {
     hold({KeyLeft});
     for (int32_t i = 0; i < 5; ++i) {
         frame();
-        seen.push_back(game::ControlLatches.moveLeft);
+        seen.push_back(state.game.ControlLatches.moveLeft);
     }
     releaseAll();
     frame();
-    seen.push_back(game::ControlLatches.moveLeft);
+    seen.push_back(state.game.ControlLatches.moveLeft);
     EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 2, 2, 2, 0}));
 }
 
@@ -89,7 +89,7 @@ TEST_P(KeyMap, KeyPressesItsLatchAndNoOther) {
     hold({GetParam().code});
     readControls();
     for (Latch latch : playLatches) {
-        EXPECT_EQ(game::ControlLatches.*latch, latch == GetParam().latch ? 1 : 0);
+        EXPECT_EQ(state.game.ControlLatches.*latch, latch == GetParam().latch ? 1 : 0);
     }
 }
 
@@ -103,11 +103,11 @@ TEST_F(Controls, UnmappedKeysDoNothing) {
           ScanCode::LeftBracket});
     frames(3);
     for (Latch latch : playLatches) {
-        EXPECT_EQ(game::ControlLatches.*latch, 0);
+        EXPECT_EQ(state.game.ControlLatches.*latch, 0);
     }
     EXPECT_EQ(fake::platform.windows.size(), 1u);
     EXPECT_TRUE(fake::platform.messages.empty());
-    EXPECT_EQ(game::soundOn, 1);
+    EXPECT_EQ(state.game.soundOn, 1);
 }
 
 struct GroupCase {
@@ -132,9 +132,9 @@ TEST_P(KeyGroup, BothKeysInOneFrameAreOnePress) {
     const GroupCase& g = GetParam();
     hold({g.first, g.second});
     readControls();
-    EXPECT_EQ(game::ControlLatches.*g.latch, 1);
+    EXPECT_EQ(state.game.ControlLatches.*g.latch, 1);
     readControls();
-    EXPECT_EQ(game::ControlLatches.*g.latch, 2);
+    EXPECT_EQ(state.game.ControlLatches.*g.latch, 2);
 }
 
 TEST_P(KeyGroup, SecondKeyWhileFirstHeldIsNoNewPress) {
@@ -143,16 +143,16 @@ TEST_P(KeyGroup, SecondKeyWhileFirstHeldIsNoNewPress) {
     readControls();
     hold({g.second});
     readControls();
-    EXPECT_EQ(game::ControlLatches.*g.latch, 2);
+    EXPECT_EQ(state.game.ControlLatches.*g.latch, 2);
     release({g.first});
     readControls();
-    EXPECT_EQ(game::ControlLatches.*g.latch, 2);
+    EXPECT_EQ(state.game.ControlLatches.*g.latch, 2);
     release({g.second});
     readControls();
-    EXPECT_EQ(game::ControlLatches.*g.latch, 0);
+    EXPECT_EQ(state.game.ControlLatches.*g.latch, 0);
     hold({g.second});
     readControls();
-    EXPECT_EQ(game::ControlLatches.*g.latch, 1);
+    EXPECT_EQ(state.game.ControlLatches.*g.latch, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, KeyGroup, ::testing::ValuesIn(groups),
@@ -162,16 +162,16 @@ TEST_F(Controls, FailedReadDropsThePauseLatchSoAHeldPTogglesAgain) {
     startGame();
     hold({KeyP});
     frames(2);
-    ASSERT_EQ(game::paused, 1);
-    ASSERT_EQ(game::ControlLatches.pause, 2);
+    ASSERT_EQ(state.game.paused, 1);
+    ASSERT_EQ(state.game.ControlLatches.pause, 2);
     fake::platform.keyboardFails = true;
     readControls();
-    EXPECT_EQ(game::ControlLatches.pause, 0);
-    EXPECT_EQ(game::paused, 1);
+    EXPECT_EQ(state.game.ControlLatches.pause, 0);
+    EXPECT_EQ(state.game.paused, 1);
     fake::platform.keyboardFails = false;
     readControls();
-    EXPECT_EQ(game::ControlLatches.pause, 1);
-    EXPECT_EQ(game::paused, 0);
+    EXPECT_EQ(state.game.ControlLatches.pause, 1);
+    EXPECT_EQ(state.game.paused, 0);
 }
 
 TEST_F(Controls, FailedReadWhilePlayingSetsMovementLatchesToZero) {
@@ -180,11 +180,11 @@ TEST_F(Controls, FailedReadWhilePlayingSetsMovementLatchesToZero) {
     readControls();
     fake::platform.keyboardFails = true;
     readControls();
-    EXPECT_EQ(game::ControlLatches.moveLeft, 0);
-    EXPECT_EQ(game::ControlLatches.drop, 0);
+    EXPECT_EQ(state.game.ControlLatches.moveLeft, 0);
+    EXPECT_EQ(state.game.ControlLatches.drop, 0);
     fake::platform.keyboardFails = false;
     readControls();
-    EXPECT_EQ(game::ControlLatches.moveLeft, 1);
+    EXPECT_EQ(state.game.ControlLatches.moveLeft, 1);
 }
 
 TEST_F(Controls, PauseFreezesStartAndClearsTheFiveMovementLatches) {
@@ -193,27 +193,27 @@ TEST_F(Controls, PauseFreezesStartAndClearsTheFiveMovementLatches) {
     readControls();
     hold({KeyP});
     frame();
-    ASSERT_EQ(game::paused, 1);
+    ASSERT_EQ(state.game.paused, 1);
     for (Latch latch : playLatches) {
         if (latch != &game::ControlLatchRecord::start &&
             latch != &game::ControlLatchRecord::pause) {
-            EXPECT_EQ(game::ControlLatches.*latch, 0);
+            EXPECT_EQ(state.game.ControlLatches.*latch, 0);
         }
     }
     // start keeps its value from before the pause while S goes up and down.
-    const int32_t startBefore = game::ControlLatches.start;
+    const int32_t startBefore = state.game.ControlLatches.start;
     release({KeyS});
     frame();
-    EXPECT_EQ(game::ControlLatches.start, startBefore);
+    EXPECT_EQ(state.game.ControlLatches.start, startBefore);
     release({KeyP});
     frame();
-    EXPECT_EQ(game::ControlLatches.start, startBefore);
+    EXPECT_EQ(state.game.ControlLatches.start, startBefore);
     // Ending the pause: the movement keys still held count as fresh presses.
     hold({KeyP});
     frame();
-    ASSERT_EQ(game::paused, 0);
+    ASSERT_EQ(state.game.paused, 0);
     readControls();
-    EXPECT_EQ(game::ControlLatches.moveLeft, 1);
+    EXPECT_EQ(state.game.ControlLatches.moveLeft, 1);
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 #include "app/controls.h"
 #include "app/display.h"
 #include "app/menu.h"
-#include "app/shell_state.h"
 #include "app/start_up.h"
 #include "app/window_events.h"
 #include "game/state.h"
 #include "platform/window.h"
+#include "state/state.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/fake/fake_platform.h"
 
@@ -23,71 +23,71 @@ class MenuCommands : public ShellTest {};
 TEST_F(MenuCommands, StartBeginsAGameFromTheTitleInTheSameFrame) {
     choose(CmdStart);
     frame();
-    EXPECT_GT(game::GamePhase, game::NewGame);
-    EXPECT_NE(game::NextBlock.topLeft, 0);
+    EXPECT_GT(state.game.GamePhase, game::NewGame);
+    EXPECT_NE(state.game.NextBlock.topLeft, 0);
 }
 
 TEST_F(MenuCommands, StartRestartsARunningGame) {
     startGame();
-    game::score = 250;
-    game::WellGrid[3][11] = 2;
+    state.game.score = 250;
+    state.game.WellGrid[3][11] = 2;
     choose(CmdStart);
     frame();
-    EXPECT_GT(game::GamePhase, game::NewGame);
-    EXPECT_EQ(game::score, 0);
-    EXPECT_EQ(game::WellGrid[3][11], 0);
+    EXPECT_GT(state.game.GamePhase, game::NewGame);
+    EXPECT_EQ(state.game.score, 0);
+    EXPECT_EQ(state.game.WellGrid[3][11], 0);
 }
 
 TEST_F(MenuCommands, BackToTitleEmptiesOnlyTheBlocks) {
     startGame();
     press({KeyP});
-    game::WellGrid[0][11] = 3;
-    game::score = 120;
-    game::level = 4;
+    state.game.WellGrid[0][11] = 3;
+    state.game.score = 120;
+    state.game.level = 4;
     choose(CmdBackToTitle);
     frame();
-    EXPECT_EQ(game::GamePhase, game::Title);
+    EXPECT_EQ(state.game.GamePhase, game::Title);
     EXPECT_TRUE(bothBlocksEmpty());
-    EXPECT_EQ(game::WellGrid[0][11], 3);
-    EXPECT_EQ(game::score, 120);
-    EXPECT_EQ(game::level, 4);
-    EXPECT_EQ(game::paused, 1);
+    EXPECT_EQ(state.game.WellGrid[0][11], 3);
+    EXPECT_EQ(state.game.score, 120);
+    EXPECT_EQ(state.game.level, 4);
+    EXPECT_EQ(state.game.paused, 1);
 }
 
 TEST_F(MenuCommands, FullScreenSwitchesOncePerChoice) {
     choose(CmdFullScreen);
     frames(3);
-    EXPECT_FALSE(windowedMode);
+    EXPECT_FALSE(state.shell.windowedMode);
     EXPECT_EQ(fake::platform.windows.size(), 2u);
     choose(CmdFullScreen);
     frame();
-    EXPECT_TRUE(windowedMode);
+    EXPECT_TRUE(state.shell.windowedMode);
     EXPECT_EQ(fake::platform.windows.size(), 3u);
 }
 
 TEST_F(MenuCommands, MusicOnOffTogglesTheSoundAndItsMark) {
     choose(CmdSoundEffectsOnOff);
     frame();
-    EXPECT_EQ(game::soundOn, 0);
+    EXPECT_EQ(state.game.soundOn, 0);
     EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 0);
     choose(CmdSoundEffectsOnOff);
     frame();
-    EXPECT_EQ(game::soundOn, 1);
+    EXPECT_EQ(state.game.soundOn, 1);
     EXPECT_EQ(fake::checkMark(CmdSoundEffectsOnOff), 1);
 }
 
 TEST_F(MenuCommands, AboutShowsTheCreditAndChangesNothing) {
     startGame();
-    const int32_t phase = game::GamePhase;
+    const int32_t phase = state.game.GamePhase;
     choose(CmdAbout);
     handleWindowEvent();
     ASSERT_EQ(fake::platform.messages.size(), 1u);
     EXPECT_EQ(fake::platform.messages[0].title, "About");
     EXPECT_EQ(fake::platform.messages[0].text, "Glintfall by the Glintfall developers");
     EXPECT_EQ(fake::platform.messages[0].buttons, platform::Buttons::Ok);
-    EXPECT_EQ(game::GamePhase, phase);
-    EXPECT_EQ(game::paused, 0);
-    EXPECT_EQ(game::soundOn, 1);
+    EXPECT_EQ(state.game.GamePhase, phase);
+    EXPECT_EQ(state.game.paused, 0);
+    EXPECT_EQ(state.game.soundOn, 1);
 }
 
 TEST_F(MenuCommands, QuitAnsweredNoGoesOnWithTheSameFrame) {
@@ -110,10 +110,10 @@ TEST_F(MenuCommands, UnknownCommandsAndOtherEventsDoNothing) {
     }
     fake::platform.events.push_back({platform::WindowEvent::Other, 0});
     frames(10);
-    EXPECT_EQ(game::GamePhase, game::Title);
-    EXPECT_EQ(game::paused, 0);
-    EXPECT_EQ(game::soundOn, 1);
-    EXPECT_TRUE(windowedMode);
+    EXPECT_EQ(state.game.GamePhase, game::Title);
+    EXPECT_EQ(state.game.paused, 0);
+    EXPECT_EQ(state.game.soundOn, 1);
+    EXPECT_TRUE(state.shell.windowedMode);
     EXPECT_EQ(fake::platform.windows.size(), 1u);
     EXPECT_TRUE(fake::platform.messages.empty());
     EXPECT_TRUE(fake::platform.events.empty());
@@ -123,10 +123,10 @@ TEST_F(MenuCommands, OneEventIsTakenPerFrame) {
     choose(CmdPause);
     choose(CmdSoundEffectsOnOff);
     handleWindowEvent();
-    EXPECT_EQ(game::paused, 1);
-    EXPECT_EQ(game::soundOn, 1);
+    EXPECT_EQ(state.game.paused, 1);
+    EXPECT_EQ(state.game.soundOn, 1);
     handleWindowEvent();
-    EXPECT_EQ(game::soundOn, 0);
+    EXPECT_EQ(state.game.soundOn, 0);
 }
 
 class ExitDeathTest : public ShellTest {};

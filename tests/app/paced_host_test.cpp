@@ -12,9 +12,9 @@
 
 #include "app/frame_pacing.h"
 #include "app/paced_host.h"
-#include "app/shell_state.h"
 #include "draw/back_buffer.h"
 #include "game/state.h"
+#include "state/state.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/fake/fake_platform.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 using namespace shell_test;
 
-const double markAtStart = app::pacedFrameMark;
+const double markAtStart = state.shell.pacedFrameMark;
 
 // The display as a test host: refreshes at a fixed interval, with a
 // scripted wobble, on a clock read with or without its fractions.
@@ -51,9 +51,9 @@ double refreshTime(const Display& d, int32_t n) {
 void refresh(double now) {
     fake::platform.now = static_cast<uint32_t>(now);
     const int32_t flipsBefore = fake::count("flipScreen");
-    const int32_t scoreBefore = game::score;
+    const int32_t scoreBefore = state.game.score;
     const int32_t frames = app::paceRefresh(now);
-    EXPECT_EQ(game::score - scoreBefore, frames) << "frames counted at " << now;
+    EXPECT_EQ(state.game.score - scoreBefore, frames) << "frames counted at " << now;
     EXPECT_EQ(fake::count("flipScreen") - flipsBefore, frames > 0 ? 1 : 0) << "at " << now;
     framesPerRefresh.push_back(frames);
     frameTimes.insert(frameTimes.end(), size_t(frames), now);
@@ -82,10 +82,10 @@ class PacedHost : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        app::pacedFrameMark = markAtStart;
+        state.shell.pacedFrameMark = markAtStart;
         frameTimes.clear();
         framesPerRefresh.clear();
-        game::pendingScore = 1000000;
+        state.game.pendingScore = 1000000;
     }
 };
 
@@ -172,7 +172,7 @@ TEST_F(PacedHost, ALateRefreshRunsTheFramesDueUpToFour) {
     };
     for (const Late& c : cases) {
         SCOPED_TRACE(c.after);
-        app::pacedFrameMark = markAtStart;
+        state.shell.pacedFrameMark = markAtStart;
         refresh(500000.0);
         framesPerRefresh.clear();
         refresh(500000.0 + c.after);
@@ -186,7 +186,7 @@ TEST_F(PacedHost, ALateRefreshRunsTheFramesDueUpToFour) {
 // of the last frame it ran.
 TEST_F(PacedHost, EachFrameRunsTheGameAndTheRefreshShowsTheLast) {
     play(Display{1000.0 / 30}, 1000.0);
-    EXPECT_EQ(game::score, int32_t(frameTimes.size()));
+    EXPECT_EQ(state.game.score, int32_t(frameTimes.size()));
     ASSERT_EQ(fake::platform.shown.size(), fake::PictureSize);
     EXPECT_TRUE(
         std::equal(fake::platform.shown.begin(), fake::platform.shown.end(), draw::backBuffer));
@@ -200,8 +200,8 @@ TEST_F(PacedHost, TheFrameMarkIsTheClockAfterTheFlip) {
     fake::platform.workPerFlip = 3;
     refresh(250000.4);
     ASSERT_EQ(frameTimes.size(), 1u);
-    EXPECT_EQ(app::lastFrameMark, 250003u);
-    EXPECT_EQ(app::lastFrameMark, fake::platform.flipTimes.back());
+    EXPECT_EQ(state.shell.lastFrameMark, 250003u);
+    EXPECT_EQ(state.shell.lastFrameMark, fake::platform.flipTimes.back());
 }
 
 // At 60 Hz a refresh now and then missed (the page too busy for one)
@@ -229,12 +229,12 @@ TEST_F(PacedHost, WhileHeldNothingRunsAndTheTimeHeldIsNotMadeUp) {
     const Display sixty{1000.0 / 60};
     play(sixty, 500.0);
     const size_t framesBefore = frameTimes.size();
-    const int32_t scoreBefore = game::score;
-    game::pendingScore = 1000;
+    const int32_t scoreBefore = state.game.score;
+    state.game.pendingScore = 1000;
     fake::platform.held = 1;
     play(sixty, 1000.0, 30);
     EXPECT_EQ(frameTimes.size(), framesBefore);
-    EXPECT_EQ(game::score, scoreBefore);
+    EXPECT_EQ(state.game.score, scoreBefore);
     fake::platform.held = 0;
     const double released = refreshTime(sixty, 90);
     play(sixty, 500.0, 90);

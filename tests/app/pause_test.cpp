@@ -20,19 +20,19 @@ class Pause : public ShellTest {};
 TEST_F(Pause, PAtTheTitleDoesNothing) {
     hold({KeyP});
     frames(5);
-    EXPECT_EQ(game::GamePhase, game::Title);
-    EXPECT_EQ(game::paused, 0);
-    EXPECT_EQ(game::ControlLatches.pause, 0);
+    EXPECT_EQ(state.game.GamePhase, game::Title);
+    EXPECT_EQ(state.game.paused, 0);
+    EXPECT_EQ(state.game.ControlLatches.pause, 0);
     EXPECT_EQ(fake::checkMark(CmdPause), 0);
 }
 
 TEST_F(Pause, PHeldWhileAGameStartsPausesItInTheFrameAfterTheStart) {
     hold({KeyP, KeyS});
     frame();
-    ASSERT_GT(game::GamePhase, game::Title);
-    EXPECT_EQ(game::paused, 0);
+    ASSERT_GT(state.game.GamePhase, game::Title);
+    EXPECT_EQ(state.game.paused, 0);
     frame();
-    EXPECT_EQ(game::paused, 1);
+    EXPECT_EQ(state.game.paused, 1);
     EXPECT_EQ(fake::checkMark(CmdPause), 1);
 }
 
@@ -40,35 +40,35 @@ TEST_F(Pause, PHeldForManyFramesTogglesOnce) {
     startGame();
     hold({KeyP});
     frames(20);
-    EXPECT_EQ(game::paused, 1);
+    EXPECT_EQ(state.game.paused, 1);
     release({KeyP});
     frames(3);
-    EXPECT_EQ(game::paused, 1);
+    EXPECT_EQ(state.game.paused, 1);
     press({KeyP});
-    EXPECT_EQ(game::paused, 0);
+    EXPECT_EQ(state.game.paused, 0);
 }
 
 TEST_F(Pause, PauseLatchHoldsItsValueAtTheTitle) {
     startGame();
     hold({KeyP});
     frames(2);
-    ASSERT_EQ(game::ControlLatches.pause, 2);
+    ASSERT_EQ(state.game.ControlLatches.pause, 2);
     choose(CmdBackToTitle);
     frame();
     release({KeyP});
     frames(3);
-    EXPECT_EQ(game::GamePhase, game::Title);
-    EXPECT_EQ(game::ControlLatches.pause, 2);
+    EXPECT_EQ(state.game.GamePhase, game::Title);
+    EXPECT_EQ(state.game.ControlLatches.pause, 2);
 }
 
 TEST_F(Pause, MenuPauseActsAtTheTitleToo) {
     choose(CmdPause);
     frame();
-    EXPECT_EQ(game::paused, 1);
+    EXPECT_EQ(state.game.paused, 1);
     EXPECT_EQ(fake::checkMark(CmdPause), 1);
     choose(CmdPause);
     frame();
-    EXPECT_EQ(game::paused, 0);
+    EXPECT_EQ(state.game.paused, 0);
     EXPECT_EQ(fake::checkMark(CmdPause), 0);
 }
 
@@ -76,11 +76,11 @@ TEST_F(Pause, MarkFollowsWithinTheKeyboardReadingItself) {
     startGame();
     hold({KeyP});
     readControls();
-    ASSERT_EQ(game::paused, 1);
+    ASSERT_EQ(state.game.paused, 1);
     EXPECT_EQ(fake::checkMark(CmdPause), 1);
     hold({KeyLeftAlt, KeyB});
     readControls();
-    ASSERT_EQ(game::paused, 0);
+    ASSERT_EQ(state.game.paused, 0);
     EXPECT_EQ(fake::checkMark(CmdPause), 0);
 }
 
@@ -132,10 +132,10 @@ TEST_P(PauseMark, FollowsPausedAfterEveryPath) {
     if (GetParam().pausedBefore == 1) {
         pauseByKey();
     }
-    ASSERT_EQ(game::paused, GetParam().pausedBefore);
+    ASSERT_EQ(state.game.paused, GetParam().pausedBefore);
     ASSERT_EQ(fake::checkMark(CmdPause), GetParam().pausedBefore);
     GetParam().action();
-    EXPECT_EQ(game::paused, GetParam().pausedAfter);
+    EXPECT_EQ(state.game.paused, GetParam().pausedAfter);
     EXPECT_EQ(fake::checkMark(CmdPause), GetParam().pausedAfter);
 }
 

@@ -37,11 +37,12 @@ const ::testing::Environment* const discardSpritesAtTheEnd =
 void ShellTest::SetUp() {
     fake::reset();
     fake::platform.now = 100000;
-    game::seedRandom(7);
-    // The whole start-up, as it stands a few frames after the first.
+    // The whole start-up, as it stands a few frames after the first; the
+    // start-up leaves the generator unseeded, so the seed comes after it.
     app::startUp();
     while (app::continueStartUp()) {
     }
+    game::seedRandom(7);
 }
 
 void hold(std::initializer_list<platform::ScanCode> codes) {
@@ -87,8 +88,8 @@ void startGame() {
 }
 
 bool bothBlocksEmpty() {
-    const game::FallingBlockRecord& f = game::FallingBlock;
-    const game::NextBlockRecord& n = game::NextBlock;
+    const game::FallingBlockRecord& f = state.game.FallingBlock;
+    const game::NextBlockRecord& n = state.game.NextBlock;
     return f.topLeft == 0 && f.topRight == 0 && f.bottomRight == 0 && f.bottomLeft == 0 &&
            n.topLeft == 0 && n.topRight == 0 && n.bottomRight == 0 && n.bottomLeft == 0;
 }

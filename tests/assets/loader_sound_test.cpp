@@ -1,7 +1,7 @@
 // The sounds: the WAV check that finds the samples in an image without
-// trusting its sizes, the built-in sounds through it, damaged sounds, the
-// clean image the desktop backend makes for its mixer, and the numbered
-// voices on that mixer with SDL's dummy sound device.
+// trusting its sizes, the built-in sounds through it, damaged sounds, and
+// the numbered voices of the desktop backend's own mix on SDL's dummy sound
+// device.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "assets/embedded.h"
-#include "desktop/clean_wav_image.h"
 #include "desktop/sound_device.h"
 #include "platform/sound.h"
 #include "present/wav_image.h"
@@ -20,7 +19,6 @@
 namespace {
 
 using namespace image_damage;
-using desktop::cleanWavImage;
 using desktop::playingVoices;
 using desktop::releaseSound;
 using platform::initSound;
@@ -137,20 +135,6 @@ TEST(WavImage, MalformedImagesAreRefused) {
     EXPECT_FALSE(parseWavImage(nullptr, 0, found));
 }
 
-TEST(WavImage, TheCleanImageHoldsTheSameSound) {
-    for (const BuiltIn& sound : builtIns) {
-        SCOPED_TRACE(sound.name);
-        SoundSamples original;
-        ASSERT_TRUE(parseWavImage(sound.image->data, sound.image->size, original));
-        const Bytes clean = cleanWavImage(original);
-        EXPECT_EQ(clean.size(), DataOffset + sound.count + sound.count % 2);
-        SoundSamples again;
-        ASSERT_TRUE(parseWavImage(clean.data(), clean.size(), again));
-        EXPECT_EQ(again.sampleRate, sound.rate);
-        EXPECT_EQ(samplesOf(again), samplesOf(original));
-    }
-}
-
 // Cut anywhere, an image keeps its sound exactly when the cut spares the
 // whole data chunk; damaged anywhere, the samples found lie inside it.
 TEST(WavImage, RandomTruncationsAndBitFlips) {
@@ -175,14 +159,11 @@ TEST(WavImage, RandomTruncationsAndBitFlips) {
             ASSERT_GE(found.data, image.data() + 20);
             ASSERT_LE(found.data + found.size, image.data() + image.size());
             ASSERT_GT(found.size, 0u);
-            const Bytes clean = cleanWavImage(found);
-            SoundSamples again;
-            ASSERT_TRUE(parseWavImage(clean.data(), clean.size(), again));
         }
     }
 }
 
-// The desktop backend's mixer, on SDL's dummy device, which plays in real
+// The desktop backend's own mix, on SDL's dummy device, which plays in real
 // time without any sound hardware; the sounds reach it as the game's loader
 // hands them over.
 class SoundDeviceTest : public ::testing::Test {

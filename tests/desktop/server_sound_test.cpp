@@ -2,7 +2,7 @@
 // scripts/with-sound-server.sh, whose null sink "silent" is listened to at
 // its monitor): what the frames hand over arrives whole, a frame loop held
 // away leaves no silence, and a named SDL driver or a missing server gives
-// SDL_mixer the sounds instead.
+// SDL's own device the sounds instead.
 #include <gtest/gtest.h>
 #include <pulse/simple.h>
 
@@ -18,6 +18,7 @@
 
 #include "desktop/sound_device.h"
 #include "platform/sound.h"
+#include "tests/desktop/sound_frames.h"
 #include "tests/support/square_tone.h"
 
 namespace {
@@ -107,36 +108,7 @@ Heard measure(const std::vector<int16_t>& samples, size_t from) {
     return heard;
 }
 
-// The game's frames, 17 ms apart: each plays the sound asked for, if any,
-// and hands the sound on unless the frames are held away.
-class Frames {
-  public:
-    Frames() : loop([this] { run(); }) {}
-    ~Frames() {
-        running = false;
-        loop.join();
-    }
-    std::atomic<int32_t> wanted{-1};
-    std::atomic<bool> held{false};
-
-  private:
-    void run() {
-        Clock::time_point next = Clock::now();
-        while (running) {
-            const int32_t number = wanted.exchange(-1);
-            if (number >= 0) {
-                platform::playSound(number);
-            }
-            if (!held) {
-                platform::feedSound();
-            }
-            next += 17ms;
-            std::this_thread::sleep_until(next);
-        }
-    }
-    std::atomic<bool> running{true};
-    std::thread loop;
-};
+using Frames = SoundFrames;
 
 template <typename Condition> bool within(std::chrono::seconds deadline, Condition condition) {
     const Clock::time_point end = Clock::now() + deadline;
@@ -248,8 +220,7 @@ TEST_F(ServerSound, ANamedSdlDriverGetsTheSounds) {
     loadTone(Tone, tone(Rate));
     EXPECT_FALSE(desktop::soundOnServer());
     platform::playSound(Tone);
-    EXPECT_EQ(desktop::playingVoices(), 1) << "SDL_mixer on the dummy device";
-    EXPECT_FALSE(threadNamed("GlintfallSound"));
+    EXPECT_EQ(desktop::playingVoices(), 1) << "the game's mix on the dummy device";
 }
 
 TEST_F(ServerSound, WithoutAServerTheGameGoesOn) {
@@ -261,7 +232,6 @@ TEST_F(ServerSound, WithoutAServerTheGameGoesOn) {
     platform::playSound(Tone);
     platform::feedSound();
     EXPECT_FALSE(desktop::soundOnServer());
-    EXPECT_FALSE(threadNamed("GlintfallSound"));
     EXPECT_LT(Clock::now() - start, 10s) << "no wait for a server that is not there";
     desktop::releaseSound();
     setenv("PULSE_SERVER", server.c_str(), 1);

@@ -273,12 +273,15 @@ TEST(Stretch, TheRowsReadingAChangeAreAllThatChange) {
             const Picture wholeAfter = stretched(after, size);
             const Picture wholeBefore = target;
 
-            const desktop::DesktopRows rows = desktop::rowsReading(change.first, change.last);
-            desktop::stretchRows(after.data(), target.data(), size.width, rows.first, rows.count);
+            const platform::PictureArea rows =
+                desktop::areaReading({0, change.first, PictureWidth, change.last + 1});
+            desktop::stretchRows(after.data(), target.data(), size.width, rows.top, heightOf(rows));
 
             EXPECT_EQ(firstDifference(target, wholeAfter, size), "");
-            ASSERT_GT(rows.count, 0);
-            for (const int32_t y : {rows.first, rows.first + rows.count - 1}) {
+            ASSERT_GT(heightOf(rows), 0);
+            EXPECT_EQ(rows.left, 0);
+            EXPECT_EQ(rows.right, size.width);
+            for (const int32_t y : {rows.top, rows.bottom - 1}) {
                 const auto row = [&](const Picture& picture) {
                     return Picture(picture.begin() + ptrdiff_t(y) * size.width,
                                    picture.begin() + ptrdiff_t(y + 1) * size.width);

@@ -1,4 +1,4 @@
-// The game's own mix for the sound server: the voices' sums, their starts
+// The game's own mix, for every output: the voices' sums, their starts
 // and ends, a mix handed over in pieces, and the conversion of every kind of
 // sample the contract takes to the mix's format.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@ using desktop::clearVoices;
 using desktop::loadVoice;
 using desktop::mixVoices;
 using desktop::startVoice;
+using desktop::takeBackVoices;
 using desktop::voicesPlaying;
 using platform::SoundSamples;
 
@@ -43,7 +44,7 @@ TEST_F(Voices, NothingPlayingMixesSilence) {
     const SoundSamples samples = asIs(sound);
     loadVoice(1, &samples);
     EXPECT_EQ(mixed(5), Samples(5, 0)) << "loaded is not playing";
-    EXPECT_EQ(voicesPlaying(), 0);
+    EXPECT_EQ(voicesPlaying(0), 0);
 }
 
 struct MixCase {
@@ -68,9 +69,9 @@ TEST_F(Voices, TwoVoicesAddUpAndHoldToTheSixteenBitRange) {
         loadVoice(2, &second);
         startVoice(1);
         startVoice(2);
-        EXPECT_EQ(voicesPlaying(), 2);
+        EXPECT_EQ(voicesPlaying(0), 2);
         EXPECT_EQ(mixed(4), mixCase.expected);
-        EXPECT_EQ(voicesPlaying(), 0);
+        EXPECT_EQ(voicesPlaying(0), 0);
         clearVoices();
     }
 }
@@ -104,7 +105,7 @@ TEST_F(Voices, ASoundPlayedAgainStartsOverWhileOthersPlayOn) {
     EXPECT_EQ(mixed(2), (Samples{1001, 1003}));
     startVoice(10);
     EXPECT_EQ(mixed(3), (Samples{1003, 1005, 1002}));
-    EXPECT_EQ(voicesPlaying(), 1);
+    EXPECT_EQ(voicesPlaying(0), 1);
 }
 
 TEST_F(Voices, LoadingAgainOrEmptyingStopsTheVoice) {
@@ -113,15 +114,44 @@ TEST_F(Voices, LoadingAgainOrEmptyingStopsTheVoice) {
     loadVoice(3, &samples);
     startVoice(3);
     loadVoice(3, &samples);
-    EXPECT_EQ(voicesPlaying(), 0) << "a sound loaded again";
+    EXPECT_EQ(voicesPlaying(0), 0) << "a sound loaded again";
     EXPECT_EQ(mixed(2), Samples(2, 0));
     startVoice(3);
     loadVoice(3, nullptr);
-    EXPECT_EQ(voicesPlaying(), 0) << "a number emptied";
+    EXPECT_EQ(voicesPlaying(0), 0) << "a number emptied";
     startVoice(3);
     startVoice(99);
-    EXPECT_EQ(voicesPlaying(), 0) << "numbers without a sound";
+    EXPECT_EQ(voicesPlaying(0), 0) << "numbers without a sound";
     EXPECT_EQ(mixed(2), Samples(2, 0));
+}
+
+// What an output had queued and gives back is mixed again: the same
+// samples, ended voices and voices that started inside it included, with a
+// change made meanwhile taking effect at its first sample.
+TEST_F(Voices, AMixTakenBackIsMixedAgainWithTheChangeAtItsHead) {
+    const Samples early{10, 20, 30};
+    const Samples late{1, 2, 3, 4, 5, 6};
+    const Samples other{1000, 1000};
+    const SoundSamples earlySound = asIs(early);
+    const SoundSamples lateSound = asIs(late);
+    const SoundSamples otherSound = asIs(other);
+    loadVoice(1, &earlySound);
+    loadVoice(2, &lateSound);
+    loadVoice(3, &otherSound);
+    startVoice(1);
+    const Samples first = mixed(2);
+    startVoice(2);
+    const Samples queued = mixed(4);
+    EXPECT_EQ(first, (Samples{10, 20}));
+    EXPECT_EQ(queued, (Samples{31, 2, 3, 4}));
+    takeBackVoices(4);
+    EXPECT_EQ(mixed(4), queued) << "taken back and mixed again unchanged";
+    takeBackVoices(4);
+    startVoice(3);
+    startVoice(1);
+    EXPECT_EQ(mixed(5), (Samples{1011, 1022, 33, 4, 5}));
+    EXPECT_EQ(voicesPlaying(0), 1);
+    EXPECT_EQ(voicesPlaying(3), 2) << "the last three samples not played yet";
 }
 
 struct Conversion {

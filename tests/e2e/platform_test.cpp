@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_state.h"
 #include "app/window_events.h"
 #include "desktop/stretch.h"
 #include "desktop/window_part.h"
@@ -21,6 +20,7 @@
 #include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "state/state.h"
 #include "tests/e2e/x_screen.h"
 
 namespace {
@@ -735,7 +735,7 @@ TEST_F(Platform, AMoveToADisplayOfAnotherScaleResizesTheWindowAndItsPicture) {
     moveToAnotherDisplay();
     EXPECT_TRUE(within([] {
         app::handleWindowEvent();
-        return app::pictureScale == PictureScale{6};
+        return state.shell.pictureScale == PictureScale{6};
     }));
     EXPECT_FLOAT_EQ(displayScale(), 1.5f);
     EXPECT_GT(menuBarHeight(), ownBar);
@@ -756,7 +756,7 @@ TEST_F(Platform, AMoveToADisplayOfAnotherScaleResizesTheWindowAndItsPicture) {
 
     run("xrdb -remove");
     setMenuScale(OwnSize);
-    app::pictureScale = OwnSize;
+    state.shell.pictureScale = OwnSize;
 }
 
 TEST_F(Platform, ClockCountsTheSleeps) {

@@ -18,6 +18,26 @@ void reset() {
     platform = State{};
 }
 
+// A test that sets the millisecond clock itself sets the microsecond clock
+// to the start of that millisecond.
+uint64_t fineNow() {
+    if (static_cast<uint32_t>(platform.fine / 1000) != platform.now) {
+        platform.fine = uint64_t{platform.now} * 1000;
+    }
+    return platform.fine;
+}
+
+// Time passes: the keys timed for it go down or up on the way.
+void advanceTo(uint64_t moment) {
+    while (!platform.timedKeys.empty() && platform.timedKeys.front().moment <= moment) {
+        const TimedKey key = platform.timedKeys.front();
+        platform.timedKeys.pop_front();
+        platform.keys[size_t(key.code)] = key.down;
+    }
+    platform.fine = moment;
+    platform.now = static_cast<uint32_t>(moment / 1000);
+}
+
 static MenuEntry* menuItem(int32_t item) {
     for (MenuEntry& e : platform.menu) {
         if (e.kind == ::platform::MenuEntryKind::Item && e.number == item) {
@@ -173,6 +193,7 @@ void initKeyboard(std::span<const ScanCode> keysInUse) {
 }
 
 bool readKeyboard() {
+    fake::platform.readMoments.push_back(fake::fineNow());
     if (fake::platform.keyboardFails || fake::platform.readsLeftToFail > 0) {
         if (fake::platform.readsLeftToFail > 0) {
             fake::platform.readsLeftToFail -= 1;
@@ -215,7 +236,20 @@ uint32_t clockMilliseconds() {
 
 void sleepMilliseconds(uint32_t ms) {
     fake::platform.sleeps.push_back(ms);
-    fake::platform.now += std::min(ms, fake::platform.longestSleep);
+    fake::advanceTo(fake::fineNow() + uint64_t{std::min(ms, fake::platform.longestSleep)} * 1000);
+}
+
+uint64_t clockMicroseconds() {
+    return fake::fineNow();
+}
+
+void sleepUntilMicroseconds(uint64_t moment) {
+    fake::platform.sleepsUntil.push_back(moment);
+    const uint64_t now = fake::fineNow();
+    if (moment > now) {
+        const uint64_t longest = uint64_t{fake::platform.longestSleep} * 1000;
+        fake::advanceTo(now + std::min(moment - now, longest));
+    }
 }
 
 void openScreen() {
@@ -227,6 +261,7 @@ void openScreen() {
 // picture before does: a change left untold stays out of the picture shown.
 void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
     record("stageScreen");
+    fake::advanceTo(fake::fineNow() + fake::platform.workPerStage);
     std::vector<uint32_t>& staged = fake::platform.staged;
     if (changes.whole || staged.size() != fake::PictureSize) {
         staged.assign(picture, picture + fake::PictureSize);
@@ -234,9 +269,9 @@ void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
     }
     for (int32_t n = 0; n < changes.count; n++) {
         const PictureArea& area = changes.areas[n];
-        for (int32_t y = area.y; y < area.y + area.height; y++) {
-            const size_t from = size_t(y) * PictureWidth + size_t(area.x);
-            std::copy(picture + from, picture + from + size_t(area.width),
+        for (int32_t y = area.top; y < area.bottom; y++) {
+            const size_t from = size_t(y) * PictureWidth + size_t(area.left);
+            std::copy(picture + from, picture + from + size_t(widthOf(area)),
                       staged.begin() + ptrdiff_t(from));
         }
     }
@@ -244,8 +279,9 @@ void stageScreen(const uint32_t* picture, const PictureChanges& changes) {
 
 void flipScreen() {
     record("flipScreen");
+    fake::platform.flipMoments.push_back(fake::fineNow());
     fake::platform.shown = fake::platform.staged;
-    fake::platform.now += fake::platform.workPerFlip;
+    fake::advanceTo(fake::fineNow() + uint64_t{fake::platform.workPerFlip} * 1000);
     fake::platform.flipTimes.push_back(fake::platform.now);
 }
 
@@ -259,6 +295,7 @@ void loadSound(int32_t number, const SoundSamples& samples) {
 }
 
 void playSound(int32_t number) {
+    record("playSound");
     fake::platform.soundsPlayed.push_back(number);
 }
 

@@ -66,6 +66,14 @@ struct Event {
     int32_t item;
 };
 
+// A key that goes down or up when the clock reaches a moment, as a player's
+// does whenever it pleases, sleeps included.
+struct TimedKey {
+    uint64_t moment; // on the microsecond clock
+    platform::ScanCode code;
+    bool down;
+};
+
 struct State {
     // Scripted inputs.
     bool graphicsWorks = true;
@@ -89,6 +97,9 @@ struct State {
     bool menuFails = false;
     uint32_t now = 0;         // the millisecond clock
     uint32_t workPerFlip = 0; // milliseconds a flip takes
+    // Microseconds the picture's hand-over takes: the frame's own work.
+    uint64_t workPerStage = 0;
+    std::deque<TimedKey> timedKeys; // in the order of their moments
     // A longer sleep ends after this many milliseconds, as one woken early.
     uint32_t longestSleep = UINT32_MAX;
     bool held = false; // the platform holds the game still (a drop-down)
@@ -111,10 +122,14 @@ struct State {
     std::vector<int32_t> soundsLoaded;
     std::vector<int32_t> soundRates;
     std::vector<int32_t> soundsPlayed;
-    std::vector<uint32_t> sleeps;
-    std::vector<uint32_t> flipTimes;
+    std::vector<uint32_t> sleeps;      // millisecond sleeps, their lengths
+    std::vector<uint64_t> sleepsUntil; // sleeps to a moment, their moments
+    std::vector<uint32_t> flipTimes;   // the millisecond clock after each flip
+    std::vector<uint64_t> flipMoments; // the microsecond clock as each flip began
+    std::vector<uint64_t> readMoments; // the microsecond clock at each keyboard read
 
     // The fake's own workings.
+    uint64_t fine = 0; // the microsecond clock, whose thousandths `now` shows
     std::array<bool, platform::ScanCodes> snapshot{}; // the keys as the last read saw them
     std::array<Pad, 4> padSnapshot{};                 // the gamepads as the last read saw them
     int32_t lastMenuItem = 0;
@@ -125,6 +140,9 @@ extern State platform;
 
 // Back to a fresh machine: a large desktop, no keys, no events.
 void reset();
+// The microsecond clock now, and time passing to a later moment.
+uint64_t fineNow();
+void advanceTo(uint64_t moment);
 
 // The item's check mark: 1 or 0, -1 when the bar has no such item.
 int32_t checkMark(int32_t item);

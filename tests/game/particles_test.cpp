@@ -9,7 +9,7 @@ class Particles : public Rules {
   protected:
     Particle& spawn(int col, int row, int delay, float vx) {
         spawnParticle(col, row, 2, delay);
-        Particle& p = ParticleList.items[ParticleList.count - 1];
+        Particle& p = state.game.ParticleList.items[state.game.ParticleList.count - 1];
         p.vx = vx;
         return p;
     }
@@ -18,7 +18,7 @@ class Particles : public Rules {
     // moved the particle, counting the one that removed it.
     int flyingUpdatesUntilGone() {
         int n = 0;
-        while (ParticleList.count > 0 && n < 10000) {
+        while (state.game.ParticleList.count > 0 && n < 10000) {
             updateParticles();
             n += 1;
         }
@@ -28,8 +28,8 @@ class Particles : public Rules {
 
 TEST_F(Particles, SpawnStandsOnTheCellAndJumpsUpward) {
     spawnParticle(3, 7, 4, 40);
-    ASSERT_EQ(ParticleList.count, 1);
-    const Particle& p = ParticleList.items[0];
+    ASSERT_EQ(state.game.ParticleList.count, 1);
+    const Particle& p = state.game.ParticleList.items[0];
     EXPECT_EQ(p.x, 3 * 32 + 29);
     EXPECT_EQ(p.y, 7 * 32 + 68);
     EXPECT_EQ(p.vy, -6.0f);
@@ -42,7 +42,7 @@ TEST_F(Particles, SidewaysSpeedIsOneOfNineThirds) {
     for (int i = 0; i < 2000; ++i) {
         clearParticles();
         spawnParticle(0, 0, 1, 1);
-        speeds.insert(ParticleList.items[0].vx);
+        speeds.insert(state.game.ParticleList.items[0].vx);
     }
     std::set<float> expected;
     for (int k = -4; k <= 4; ++k) {
@@ -52,29 +52,29 @@ TEST_F(Particles, SidewaysSpeedIsOneOfNineThirds) {
 }
 
 TEST_F(Particles, UpdatingAnEmptyListChangesNothing) {
-    SoundCue = CueMatch;
+    state.game.SoundCue = CueMatch;
     EXPECT_FALSE(updateParticles());
-    EXPECT_EQ(ParticleList.count, 0);
-    EXPECT_EQ(SoundCue, CueMatch);
+    EXPECT_EQ(state.game.ParticleList.count, 0);
+    EXPECT_EQ(state.game.SoundCue, CueMatch);
 }
 
 TEST_F(Particles, AWaitingParticleBurstsInItsDelaysUpdateAndMovesAfter) {
     Particle& p = spawn(5, 5, 40, 1.0f);
     const float x = p.x, y = p.y;
     for (int u = 1; u <= 39; ++u) {
-        SoundCue = CueNone;
+        state.game.SoundCue = CueNone;
         updateParticles();
-        ASSERT_EQ(SoundCue, CueNone) << u;
+        ASSERT_EQ(state.game.SoundCue, CueNone) << u;
         ASSERT_EQ(p.x, x);
         ASSERT_EQ(p.y, y);
     }
     updateParticles();
-    EXPECT_EQ(SoundCue, CueExplosion);
+    EXPECT_EQ(state.game.SoundCue, CueExplosion);
     EXPECT_EQ(p.delay, 0);
     EXPECT_EQ(p.y, y);
-    SoundCue = CueNone;
+    state.game.SoundCue = CueNone;
     updateParticles();
-    EXPECT_EQ(SoundCue, CueNone);
+    EXPECT_EQ(state.game.SoundCue, CueNone);
     EXPECT_EQ(p.x, x + 1.0f);
     EXPECT_EQ(p.vy, -6.0f + 0.35f);
     EXPECT_EQ(p.y, y + (-6.0f + 0.35f));
@@ -84,7 +84,7 @@ TEST_F(Particles, ANoDelayParticleFliesAtOnceWithoutACue) {
     Particle& p = spawn(5, 5, 0, 0.0f);
     const float y = p.y;
     updateParticles();
-    EXPECT_EQ(SoundCue, CueNone);
+    EXPECT_EQ(state.game.SoundCue, CueNone);
     EXPECT_LT(p.y, y);
 }
 
@@ -93,7 +93,7 @@ TEST_F(Particles, AnUpdateReportsTheListAsItWasBeforeIt) {
     p.y = 679.0f;
     p.vy = 5.0f;
     EXPECT_TRUE(updateParticles());
-    EXPECT_EQ(ParticleList.count, 0);
+    EXPECT_EQ(state.game.ParticleList.count, 0);
     EXPECT_FALSE(updateParticles());
 }
 
@@ -111,7 +111,7 @@ TEST_P(Bounds, AValueOnABoundStays) {
     p.y = c.y;
     p.vy = -0.35f; // the update's gravity brings it to rest for one step
     updateParticles();
-    EXPECT_EQ(ParticleList.count, c.kept) << c.x << ", " << c.y;
+    EXPECT_EQ(state.game.ParticleList.count, c.kept) << c.x << ", " << c.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,10 +127,10 @@ TEST_F(Particles, RemovingAParticleStillUpdatesTheOneAfterIt) {
     spawn(2, 2, 3, 0.0f);
     spawn(3, 3, 7, 0.0f);
     updateParticles();
-    ASSERT_EQ(ParticleList.count, 2);
-    EXPECT_EQ(ParticleList.items[0].delay, 2);
-    EXPECT_EQ(ParticleList.items[1].delay, 6);
-    EXPECT_EQ(ParticleList.items[0].x, 2 * 32 + 29) << "order is kept";
+    ASSERT_EQ(state.game.ParticleList.count, 2);
+    EXPECT_EQ(state.game.ParticleList.items[0].delay, 2);
+    EXPECT_EQ(state.game.ParticleList.items[1].delay, 6);
+    EXPECT_EQ(state.game.ParticleList.items[0].x, 2 * 32 + 29) << "order is kept";
 }
 
 struct FlightCase {
@@ -173,17 +173,17 @@ TEST_F(Particles, ClearingEmptiesTheListAndTheNextSpawnComesFirst) {
     spawn(0, 0, 5, 0.0f);
     spawn(1, 0, 5, 0.0f);
     clearParticles();
-    EXPECT_EQ(ParticleList.count, 0);
+    EXPECT_EQ(state.game.ParticleList.count, 0);
     spawnParticle(9, 9, 3, 1);
-    ASSERT_EQ(ParticleList.count, 1);
-    EXPECT_EQ(ParticleList.items[0].x, 9 * 32 + 29);
+    ASSERT_EQ(state.game.ParticleList.count, 1);
+    EXPECT_EQ(state.game.ParticleList.items[0].x, 9 * 32 + 29);
 }
 
 TEST_F(Particles, TheListHoldsAWholeWell) {
     for (int i = 0; i < MaxParticles + 5; ++i) {
         spawnParticle(i % 12, (i / 12) % 12, 1, i);
     }
-    EXPECT_EQ(ParticleList.count, MaxParticles);
+    EXPECT_EQ(state.game.ParticleList.count, MaxParticles);
 }
 
 } // namespace

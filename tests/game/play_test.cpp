@@ -28,8 +28,8 @@ struct Driver {
     explicit Driver(uint32_t seed) : dice(seed) {}
 
     void press() {
-        ControlLatchRecord& c = ControlLatches;
-        if (paused == 0) {
+        ControlLatchRecord& c = state.game.ControlLatches;
+        if (state.game.paused == 0) {
             c.drop = latch(dice, c.drop, 4);
             c.moveLeft = latch(dice, c.moveLeft, 30);
             c.moveRight = latch(dice, c.moveRight, 30);
@@ -37,14 +37,14 @@ struct Driver {
             c.rotateCw = latch(dice, c.rotateCw, 10);
             c.start = latch(dice, c.start, 50);
         }
-        if (GamePhase == Title && paused == 1 && dice() % 100 == 0) {
-            paused = 0; // the menu's pause command, the only way out here
+        if (state.game.GamePhase == Title && state.game.paused == 1 && dice() % 100 == 0) {
+            state.game.paused = 0; // the menu's pause command, the only way out here
         }
-        if (GamePhase > Title) {
+        if (state.game.GamePhase > Title) {
             int before = c.pause;
             c.pause = latch(dice, c.pause, 1);
             if (before == KeyUp && c.pause == KeyPressed && dice() % 8 == 0) {
-                paused ^= 1;
+                state.game.paused ^= 1;
             }
         }
     }
@@ -52,7 +52,7 @@ struct Driver {
     // The menu's start command restarts a game in any phase.
     void restartNow() {
         if (dice() % 20000 == 0) {
-            GamePhase = NewGame;
+            state.game.GamePhase = NewGame;
         }
     }
 
@@ -61,21 +61,23 @@ struct Driver {
     void beginGame() {
         static constexpr int Levels[] = {1, 2, 9, 15, 16, 17, 24, 40, 100, 128, 129, 5000};
         startLevel = Levels[games % (sizeof(Levels) / sizeof(Levels[0]))];
-        level = startLevel;
+        state.game.level = startLevel;
         inGame = true;
         games += 1;
     }
 
-    int promotions() const { return 1 + (level - startLevel) * 8 + levelProgress / 4; }
+    int promotions() const {
+        return 1 + (state.game.level - startLevel) * 8 + state.game.levelProgress / 4;
+    }
 };
 
 int slotsFilled() {
-    const FallingBlockRecord& b = FallingBlock;
+    const FallingBlockRecord& b = state.game.FallingBlock;
     return (b.topLeft > 0) + (b.topRight > 0) + (b.bottomRight > 0) + (b.bottomLeft > 0);
 }
 
 void checkBlockInPlay() {
-    const FallingBlockRecord& b = FallingBlock;
+    const FallingBlockRecord& b = state.game.FallingBlock;
     ASSERT_EQ(b.targetX % 32, 0);
     ASSERT_GE(b.targetX, 0);
     ASSERT_LE(b.targetX, 320);
@@ -84,7 +86,7 @@ void checkBlockInPlay() {
     for (int gem : {b.topLeft, b.topRight, b.bottomRight, b.bottomLeft}) {
         ASSERT_GE(gem, 0);
         ASSERT_LE(gem, 4);
-        if (GamePhase != Dropping) {
+        if (state.game.GamePhase != Dropping) {
             ASSERT_GE(gem, 1);
         }
     }
@@ -92,14 +94,14 @@ void checkBlockInPlay() {
 
 void checkWell() {
     for (int col = 0; col < WellColumns; ++col) {
-        ASSERT_EQ(WellGrid[col][FloorRow], Floor);
+        ASSERT_EQ(state.game.WellGrid[col][FloorRow], Floor);
         for (int row = 0; row < WellRows; ++row) {
-            ASSERT_GE(WellGrid[col][row], 0);
-            ASSERT_LE(WellGrid[col][row], 4);
+            ASSERT_GE(state.game.WellGrid[col][row], 0);
+            ASSERT_LE(state.game.WellGrid[col][row], 4);
         }
     }
-    ASSERT_LE(ParticleList.count, MaxParticles);
-    ASSERT_GE(ParticleList.count, 0);
+    ASSERT_LE(state.game.ParticleList.count, MaxParticles);
+    ASSERT_GE(state.game.ParticleList.count, 0);
 }
 
 // A falling block meets a well in which every gem stands on the floor or on
@@ -107,8 +109,9 @@ void checkWell() {
 void checkNoGemAboveAFreeCell() {
     for (int col = 0; col < WellColumns; ++col) {
         for (int row = 0; row + 1 < WellRows; ++row) {
-            if (WellGrid[col][row] > 0) {
-                ASSERT_GT(WellGrid[col][row + 1], 0) << "column " << col << " row " << row;
+            if (state.game.WellGrid[col][row] > 0) {
+                ASSERT_GT(state.game.WellGrid[col][row + 1], 0)
+                    << "column " << col << " row " << row;
             }
         }
     }
@@ -121,29 +124,32 @@ void play(uint32_t seed, int64_t frameCount) {
     for (int64_t f = 0; f < frameCount; ++f) {
         driver.press();
         driver.restartNow();
-        bool starting = GamePhase == NewGame || (GamePhase == Title && ControlLatches.start == 1);
+        bool starting = state.game.GamePhase == NewGame ||
+                        (state.game.GamePhase == Title && state.game.ControlLatches.start == 1);
         frame();
         if (starting) {
             driver.beginGame();
         }
-        if (GamePhase == GameOver || GamePhase == Title) {
+        if (state.game.GamePhase == GameOver || state.game.GamePhase == Title) {
             driver.inGame = false;
         }
         ASSERT_NO_FATAL_FAILURE(checkWell()) << "frame " << f;
-        if (GamePhase == Falling || GamePhase == LockDelay || GamePhase == Dropping) {
+        if (state.game.GamePhase == Falling || state.game.GamePhase == LockDelay ||
+            state.game.GamePhase == Dropping) {
             ASSERT_NO_FATAL_FAILURE(checkBlockInPlay()) << "frame " << f;
         }
-        if (GamePhase == Falling) {
+        if (state.game.GamePhase == Falling) {
             ASSERT_NO_FATAL_FAILURE(checkNoGemAboveAFreeCell()) << "frame " << f;
         }
         if (driver.inGame) {
             // Every gem that came into play is in the block, in the well or
             // cleared: none was written over another or lost.
-            ASSERT_EQ(gemsInWell() + gemsCleared + slotsFilled(), 4 * driver.promotions())
+            ASSERT_EQ(gemsInWell() + state.game.gemsCleared + slotsFilled(),
+                      4 * driver.promotions())
                 << "frame " << f << " seed " << seed;
         }
-        if (level > driver.maxLevel) {
-            driver.maxLevel = level;
+        if (state.game.level > driver.maxLevel) {
+            driver.maxLevel = state.game.level;
         }
     }
     EXPECT_GT(driver.games, 10) << "the driver must play many games";

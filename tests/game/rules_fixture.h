@@ -22,7 +22,7 @@ inline void frame() {
     clearPlayLatchesWhilePaused();
     turnStep();
     countUpScore();
-    SoundCue = CueNone;
+    state.game.SoundCue = CueNone;
 }
 
 inline void frames(int n) {
@@ -33,7 +33,7 @@ inline void frames(int n) {
 
 inline void place(std::initializer_list<std::pair<int, int>> cells, int colour) {
     for (auto [col, row] : cells) {
-        WellGrid[col][row] = colour;
+        state.game.WellGrid[col][row] = colour;
     }
 }
 
@@ -41,7 +41,7 @@ inline int gemsInWell() {
     int n = 0;
     for (int col = 0; col < WellColumns; ++col) {
         for (int row = 0; row < WellRows; ++row) {
-            n += WellGrid[col][row] > 0 ? 1 : 0;
+            n += state.game.WellGrid[col][row] > 0 ? 1 : 0;
         }
     }
     return n;
@@ -49,8 +49,8 @@ inline int gemsInWell() {
 
 // A block of four colours standing in the well at (x, y), falling.
 inline void putBlock(int x, int y, int tl = 1, int tr = 2, int br = 3, int bl = 4) {
-    FallingBlock = FallingBlockRecord{tl, tr, br, bl, x, x, y, static_cast<float>(y)};
-    GamePhase = Falling;
+    state.game.FallingBlock = FallingBlockRecord{tl, tr, br, bl, x, x, y, static_cast<float>(y)};
+    state.game.GamePhase = Falling;
 }
 
 class Rules : public ::testing::Test {

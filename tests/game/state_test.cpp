@@ -1,5 +1,4 @@
 #include <array>
-#include <random>
 #include <set>
 
 #include "tests/game/rules_fixture.h"
@@ -8,67 +7,33 @@ namespace rules_test {
 namespace {
 
 TEST_F(Rules, StartUpValues) {
-    EXPECT_EQ(GamePhase, Title);
-    EXPECT_EQ(level, 1);
-    EXPECT_EQ(score, 0);
-    EXPECT_EQ(hiScore, 0);
-    EXPECT_EQ(pendingScore, 0);
-    EXPECT_EQ(gemsCleared, 0);
-    EXPECT_EQ(soundOn, 1);
-    EXPECT_EQ(paused, 0);
-    EXPECT_EQ(SoundCue, CueNone);
-    EXPECT_EQ(FallingBlock.x, PreviewBlockX);
-    EXPECT_EQ(FallingBlock.y, PreviewBlockY);
-    EXPECT_EQ(FallingBlock.targetX, 0);
-    EXPECT_EQ(FallingBlock.topLeft + FallingBlock.topRight + FallingBlock.bottomRight +
-                  FallingBlock.bottomLeft,
+    EXPECT_EQ(state.game.GamePhase, Title);
+    EXPECT_EQ(state.game.level, 1);
+    EXPECT_EQ(state.game.score, 0);
+    EXPECT_EQ(state.game.hiScore, 0);
+    EXPECT_EQ(state.game.pendingScore, 0);
+    EXPECT_EQ(state.game.gemsCleared, 0);
+    EXPECT_EQ(state.game.soundOn, 1);
+    EXPECT_EQ(state.game.paused, 0);
+    EXPECT_EQ(state.game.SoundCue, CueNone);
+    EXPECT_EQ(state.game.FallingBlock.x, PreviewBlockX);
+    EXPECT_EQ(state.game.FallingBlock.y, PreviewBlockY);
+    EXPECT_EQ(state.game.FallingBlock.targetX, 0);
+    EXPECT_EQ(state.game.FallingBlock.topLeft + state.game.FallingBlock.topRight +
+                  state.game.FallingBlock.bottomRight + state.game.FallingBlock.bottomLeft,
               0);
-    EXPECT_EQ(NextBlock.topLeft + NextBlock.topRight + NextBlock.bottomRight + NextBlock.bottomLeft,
+    EXPECT_EQ(state.game.NextBlock.topLeft + state.game.NextBlock.topRight +
+                  state.game.NextBlock.bottomRight + state.game.NextBlock.bottomLeft,
               0);
-    EXPECT_EQ(ParticleList.count, 0);
+    EXPECT_EQ(state.game.ParticleList.count, 0);
     for (int col = 0; col < WellColumns; ++col) {
-        EXPECT_EQ(WellGrid[col][FloorRow], Floor);
+        EXPECT_EQ(state.game.WellGrid[col][FloorRow], Floor);
         for (int row = 0; row < WellRows; ++row) {
-            EXPECT_EQ(WellGrid[col][row], 0);
-            EXPECT_EQ(MatchMarks[col][row], 0);
-            EXPECT_EQ(SlideOffsets[col][row], 0);
+            EXPECT_EQ(state.game.WellGrid[col][row], 0);
+            EXPECT_EQ(state.game.MatchMarks[col][row], 0);
+            EXPECT_EQ(state.game.SlideOffsets[col][row], 0);
         }
     }
-}
-
-// The records as this process started with them, taken before any test ran.
-const State programStart = state;
-
-TEST(StartState, AFreshStateIsTheProgramsStart) {
-    EXPECT_TRUE(programStart == State{});
-}
-
-// Random keys with restarts until the game has climbed to `target`.
-void playUpTo(int target) {
-    std::mt19937 dice(2024);
-    const auto pressed = [&](int percent) {
-        return static_cast<int>(dice() % 100) < percent ? KeyPressed : KeyUp;
-    };
-    for (int n = 0; n < 2000000 && level < target; ++n) {
-        ControlLatches.start = GamePhase == Title ? KeyPressed : KeyUp;
-        ControlLatches.moveLeft = pressed(20);
-        ControlLatches.moveRight = pressed(20);
-        ControlLatches.rotateCw = pressed(10);
-        ControlLatches.drop = pressed(3);
-        frame();
-    }
-}
-
-TEST_F(Rules, RestoringAfterALongGameGivesAFreshStartRecordByRecord) {
-    playUpTo(4);
-    ASSERT_GE(level, 4);
-    paused = 1;
-    soundOn = 0;
-    rotationFrames = 8;
-    spawnParticle(3, 3, 2, 10);
-    ASSERT_FALSE(state == State{});
-    test_support::restoreRulesStartState();
-    EXPECT_TRUE(state == State{}) << "every record is back at its start value";
 }
 
 TEST(Random, EveryValueOfTheRangeComesUpEvenly) {
@@ -108,14 +73,14 @@ TEST_F(Rules, NewGameDrawsFallingThenNextBlockInSlotOrder) {
     }
     seedRandom(4242);
     newGameReset();
-    EXPECT_EQ(FallingBlock.topLeft, draws[0]);
-    EXPECT_EQ(FallingBlock.topRight, draws[1]);
-    EXPECT_EQ(FallingBlock.bottomRight, draws[2]);
-    EXPECT_EQ(FallingBlock.bottomLeft, draws[3]);
-    EXPECT_EQ(NextBlock.topLeft, draws[4]);
-    EXPECT_EQ(NextBlock.topRight, draws[5]);
-    EXPECT_EQ(NextBlock.bottomRight, draws[6]);
-    EXPECT_EQ(NextBlock.bottomLeft, draws[7]);
+    EXPECT_EQ(state.game.FallingBlock.topLeft, draws[0]);
+    EXPECT_EQ(state.game.FallingBlock.topRight, draws[1]);
+    EXPECT_EQ(state.game.FallingBlock.bottomRight, draws[2]);
+    EXPECT_EQ(state.game.FallingBlock.bottomLeft, draws[3]);
+    EXPECT_EQ(state.game.NextBlock.topLeft, draws[4]);
+    EXPECT_EQ(state.game.NextBlock.topRight, draws[5]);
+    EXPECT_EQ(state.game.NextBlock.bottomRight, draws[6]);
+    EXPECT_EQ(state.game.NextBlock.bottomLeft, draws[7]);
 }
 
 TEST_F(Rules, PromotedGemsAreAlwaysColours) {
@@ -123,8 +88,8 @@ TEST_F(Rules, PromotedGemsAreAlwaysColours) {
     rollNextBlock();
     for (int i = 0; i < 2000; ++i) {
         promoteNextBlock();
-        for (int gem : {FallingBlock.topLeft, FallingBlock.topRight, FallingBlock.bottomRight,
-                        FallingBlock.bottomLeft}) {
+        for (int gem : {state.game.FallingBlock.topLeft, state.game.FallingBlock.topRight,
+                        state.game.FallingBlock.bottomRight, state.game.FallingBlock.bottomLeft}) {
             ASSERT_GE(gem, 1);
             ASSERT_LE(gem, 4);
             seen.insert(gem);
@@ -135,39 +100,39 @@ TEST_F(Rules, PromotedGemsAreAlwaysColours) {
 
 TEST_F(Rules, NewGameResetEmptiesTheWellAndKeepsTheHighScore) {
     place({{0, 11}, {5, 3}, {11, 0}}, 2);
-    MatchMarks[3][3] = 1;
-    SlideOffsets[4][4] = 12;
+    state.game.MatchMarks[3][3] = 1;
+    state.game.SlideOffsets[4][4] = 12;
     spawnParticle(1, 1, 1, 5);
-    score = 300;
-    hiScore = 500;
-    level = 7;
-    levelProgress = 12;
-    gemsCleared = 40;
-    paused = 1;
-    soundOn = 0;
-    chainCount = 3;
+    state.game.score = 300;
+    state.game.hiScore = 500;
+    state.game.level = 7;
+    state.game.levelProgress = 12;
+    state.game.gemsCleared = 40;
+    state.game.paused = 1;
+    state.game.soundOn = 0;
+    state.game.chainCount = 3;
 
     newGameReset();
 
     EXPECT_EQ(gemsInWell(), 0);
-    EXPECT_EQ(MatchMarks[3][3], 0);
-    EXPECT_EQ(SlideOffsets[4][4], 0);
+    EXPECT_EQ(state.game.MatchMarks[3][3], 0);
+    EXPECT_EQ(state.game.SlideOffsets[4][4], 0);
     for (int col = 0; col < WellColumns; ++col) {
-        EXPECT_EQ(WellGrid[col][FloorRow], Floor);
+        EXPECT_EQ(state.game.WellGrid[col][FloorRow], Floor);
     }
-    EXPECT_EQ(ParticleList.count, 0);
-    EXPECT_EQ(score, 0);
-    EXPECT_EQ(hiScore, 500);
-    EXPECT_EQ(level, 1);
-    EXPECT_EQ(levelProgress, 0);
-    EXPECT_EQ(gemsCleared, 0);
-    EXPECT_EQ(paused, 0);
-    EXPECT_EQ(soundOn, 0);
-    EXPECT_EQ(chainCount, 3);
-    EXPECT_EQ(FallingBlock.x, PreviewBlockX);
-    EXPECT_EQ(FallingBlock.y, PreviewBlockY);
-    EXPECT_EQ(FallingBlock.targetX, EntryX);
-    EXPECT_EQ(FallingBlock.fallPosition, -32.0f);
+    EXPECT_EQ(state.game.ParticleList.count, 0);
+    EXPECT_EQ(state.game.score, 0);
+    EXPECT_EQ(state.game.hiScore, 500);
+    EXPECT_EQ(state.game.level, 1);
+    EXPECT_EQ(state.game.levelProgress, 0);
+    EXPECT_EQ(state.game.gemsCleared, 0);
+    EXPECT_EQ(state.game.paused, 0);
+    EXPECT_EQ(state.game.soundOn, 0);
+    EXPECT_EQ(state.game.chainCount, 3);
+    EXPECT_EQ(state.game.FallingBlock.x, PreviewBlockX);
+    EXPECT_EQ(state.game.FallingBlock.y, PreviewBlockY);
+    EXPECT_EQ(state.game.FallingBlock.targetX, EntryX);
+    EXPECT_EQ(state.game.FallingBlock.fallPosition, -32.0f);
 }
 
 struct PendingCase {
@@ -178,15 +143,15 @@ class PendingPoints : public Rules, public ::testing::WithParamInterface<Pending
 
 TEST_P(PendingPoints, BelongToTheGameThatEarnedThem) {
     const PendingCase& c = GetParam();
-    score = c.score;
-    pendingScore = c.pending;
-    hiScore = c.hiScore;
+    state.game.score = c.score;
+    state.game.pendingScore = c.pending;
+    state.game.hiScore = c.hiScore;
     newGameReset();
-    EXPECT_EQ(hiScore, c.expectedHiScore);
-    EXPECT_EQ(score, 0);
-    EXPECT_EQ(pendingScore, 0);
+    EXPECT_EQ(state.game.hiScore, c.expectedHiScore);
+    EXPECT_EQ(state.game.score, 0);
+    EXPECT_EQ(state.game.pendingScore, 0);
     frames(5);
-    EXPECT_EQ(score, 0);
+    EXPECT_EQ(state.game.score, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PendingPoints,
@@ -195,47 +160,48 @@ INSTANTIATE_TEST_SUITE_P(Rules, PendingPoints,
                                            PendingCase{2147483000, 2000, 0, 2147483647}));
 
 TEST_F(Rules, SecondGameStartsFromZeroButKeepsTheFirstGamesHighScore) {
-    ControlLatches.start = KeyPressed;
+    state.game.ControlLatches.start = KeyPressed;
     frame();
-    score = 250;
-    hiScore = 250;
-    level = 3;
-    GamePhase = Title;
-    ControlLatches.start = KeyPressed;
+    state.game.score = 250;
+    state.game.hiScore = 250;
+    state.game.level = 3;
+    state.game.GamePhase = Title;
+    state.game.ControlLatches.start = KeyPressed;
     frame();
-    EXPECT_EQ(GamePhase, Entering);
-    EXPECT_EQ(score, 0);
-    EXPECT_EQ(level, 1);
-    EXPECT_EQ(hiScore, 250);
+    EXPECT_EQ(state.game.GamePhase, Entering);
+    EXPECT_EQ(state.game.score, 0);
+    EXPECT_EQ(state.game.level, 1);
+    EXPECT_EQ(state.game.hiScore, 250);
 }
 
 TEST_F(Rules, PauseClearsOnlyThePlayLatches) {
-    ControlLatches = ControlLatchRecord{KeyHeld,    KeyPressed, KeyPressed, KeyHeld,
-                                        KeyPressed, KeyPressed, KeyHeld};
+    state.game.ControlLatches = ControlLatchRecord{KeyHeld,    KeyPressed, KeyPressed, KeyHeld,
+                                                   KeyPressed, KeyPressed, KeyHeld};
     clearPlayLatchesWhilePaused();
-    EXPECT_EQ(ControlLatches.moveLeft, KeyHeld) << "not paused: nothing changes";
-    paused = 1;
+    EXPECT_EQ(state.game.ControlLatches.moveLeft, KeyHeld) << "not paused: nothing changes";
+    state.game.paused = 1;
     clearPlayLatchesWhilePaused();
-    EXPECT_EQ(ControlLatches.moveLeft, KeyUp);
-    EXPECT_EQ(ControlLatches.moveRight, KeyUp);
-    EXPECT_EQ(ControlLatches.drop, KeyUp);
-    EXPECT_EQ(ControlLatches.rotateCcw, KeyUp);
-    EXPECT_EQ(ControlLatches.rotateCw, KeyUp);
-    EXPECT_EQ(ControlLatches.start, KeyPressed);
-    EXPECT_EQ(ControlLatches.pause, KeyHeld);
+    EXPECT_EQ(state.game.ControlLatches.moveLeft, KeyUp);
+    EXPECT_EQ(state.game.ControlLatches.moveRight, KeyUp);
+    EXPECT_EQ(state.game.ControlLatches.drop, KeyUp);
+    EXPECT_EQ(state.game.ControlLatches.rotateCcw, KeyUp);
+    EXPECT_EQ(state.game.ControlLatches.rotateCw, KeyUp);
+    EXPECT_EQ(state.game.ControlLatches.start, KeyPressed);
+    EXPECT_EQ(state.game.ControlLatches.pause, KeyHeld);
 }
 
 TEST_F(Rules, EmptyingTheBlocksLeavesTheirPlaces) {
-    FallingBlock = FallingBlockRecord{1, 2, 3, 4, 96, 128, 40, 40.0f};
-    NextBlock = NextBlockRecord{4, 3, 2, 1};
+    state.game.FallingBlock = FallingBlockRecord{1, 2, 3, 4, 96, 128, 40, 40.0f};
+    state.game.NextBlock = NextBlockRecord{4, 3, 2, 1};
     emptyBothBlocks();
-    EXPECT_EQ(FallingBlock.topLeft + FallingBlock.topRight + FallingBlock.bottomRight +
-                  FallingBlock.bottomLeft + NextBlock.topLeft + NextBlock.topRight +
-                  NextBlock.bottomRight + NextBlock.bottomLeft,
+    EXPECT_EQ(state.game.FallingBlock.topLeft + state.game.FallingBlock.topRight +
+                  state.game.FallingBlock.bottomRight + state.game.FallingBlock.bottomLeft +
+                  state.game.NextBlock.topLeft + state.game.NextBlock.topRight +
+                  state.game.NextBlock.bottomRight + state.game.NextBlock.bottomLeft,
               0);
-    EXPECT_EQ(FallingBlock.x, 96);
-    EXPECT_EQ(FallingBlock.targetX, 128);
-    EXPECT_EQ(FallingBlock.y, 40);
+    EXPECT_EQ(state.game.FallingBlock.x, 96);
+    EXPECT_EQ(state.game.FallingBlock.targetX, 128);
+    EXPECT_EQ(state.game.FallingBlock.y, 40);
 }
 
 } // namespace

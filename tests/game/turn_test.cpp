@@ -8,17 +8,17 @@ namespace {
 using Gems = std::array<int, 4>;
 
 Gems blockGems() {
-    return {FallingBlock.topLeft, FallingBlock.topRight, FallingBlock.bottomRight,
-            FallingBlock.bottomLeft};
+    return {state.game.FallingBlock.topLeft, state.game.FallingBlock.topRight,
+            state.game.FallingBlock.bottomRight, state.game.FallingBlock.bottomLeft};
 }
 
 class Turn : public Rules {
   protected:
     // The start frame: the reset and the first entry step.
     void startGame() {
-        ControlLatches.start = KeyPressed;
+        state.game.ControlLatches.start = KeyPressed;
         frame();
-        ControlLatches.start = KeyUp;
+        state.game.ControlLatches.start = KeyUp;
     }
 
     // On to the frame in which the block arrives at the entry.
@@ -34,23 +34,23 @@ class Turn : public Rules {
     // second fall step rounds 319.5 to 320 and lands it.
     void blockAboutToLand(int x) {
         putBlock(x, 319);
-        FallingBlock.fallPosition = 319.25f;
+        state.game.FallingBlock.fallPosition = 319.25f;
     }
 };
 
 TEST_F(Turn, StartFromTheTitleRunsTheResetAndTheFirstEntryStepInOneFrame) {
-    ControlLatches.start = KeyPressed;
+    state.game.ControlLatches.start = KeyPressed;
     frame();
-    EXPECT_EQ(GamePhase, Entering);
-    EXPECT_EQ(FallingBlock.x, 459);
-    EXPECT_EQ(FallingBlock.y, 63);
+    EXPECT_EQ(state.game.GamePhase, Entering);
+    EXPECT_EQ(state.game.FallingBlock.x, 459);
+    EXPECT_EQ(state.game.FallingBlock.y, 63);
 }
 
 TEST_F(Turn, OnlyAFreshStartPressLeavesTheTitle) {
     for (int latch : {KeyUp, KeyHeld}) {
-        ControlLatches.start = latch;
+        state.game.ControlLatches.start = latch;
         frame();
-        EXPECT_EQ(GamePhase, Title) << latch;
+        EXPECT_EQ(state.game.GamePhase, Title) << latch;
     }
 }
 
@@ -58,19 +58,19 @@ TEST_F(Turn, EntrySlideTakesTwentySixStepsAndFallingBeginsInTheArrivalFrame) {
     startGame();
     for (int step = 2; step <= 24; ++step) {
         frame();
-        ASSERT_EQ(GamePhase, Entering) << step;
-        EXPECT_EQ(FallingBlock.x, 471 - 12 * step);
-        EXPECT_EQ(FallingBlock.y, 67 - 4 * step);
+        ASSERT_EQ(state.game.GamePhase, Entering) << step;
+        EXPECT_EQ(state.game.FallingBlock.x, 471 - 12 * step);
+        EXPECT_EQ(state.game.FallingBlock.y, 67 - 4 * step);
     }
     frame();
-    EXPECT_EQ(GamePhase, Entering);
-    EXPECT_EQ(FallingBlock.x, 171);
-    EXPECT_EQ(FallingBlock.y, -32);
+    EXPECT_EQ(state.game.GamePhase, Entering);
+    EXPECT_EQ(state.game.FallingBlock.x, 171);
+    EXPECT_EQ(state.game.FallingBlock.y, -32);
     frame();
-    EXPECT_EQ(GamePhase, Falling);
-    EXPECT_EQ(FallingBlock.x, EntryX);
-    EXPECT_EQ(FallingBlock.y, EntryY);
-    EXPECT_FLOAT_EQ(FallingBlock.fallPosition, -31.875f);
+    EXPECT_EQ(state.game.GamePhase, Falling);
+    EXPECT_EQ(state.game.FallingBlock.x, EntryX);
+    EXPECT_EQ(state.game.FallingBlock.y, EntryY);
+    EXPECT_FLOAT_EQ(state.game.FallingBlock.fallPosition, -31.875f);
 }
 
 class EntryBlocked : public Turn, public ::testing::WithParamInterface<std::pair<int, int>> {};
@@ -80,15 +80,15 @@ TEST_P(EntryBlocked, GameIsOverOnArrivalAndTheWholeWellBursts) {
     auto [col, row] = GetParam();
     place({{col, row}, {0, 11}, {11, 11}, {3, 6}}, 2);
     frames(24);
-    EXPECT_EQ(GamePhase, Entering);
-    ControlLatches.moveLeft = KeyPressed;
+    EXPECT_EQ(state.game.GamePhase, Entering);
+    state.game.ControlLatches.moveLeft = KeyPressed;
     frame();
-    EXPECT_EQ(GamePhase, GameOver);
-    EXPECT_EQ(FallingBlock.targetX, EntryX) << "the player cannot move the block";
+    EXPECT_EQ(state.game.GamePhase, GameOver);
+    EXPECT_EQ(state.game.FallingBlock.targetX, EntryX) << "the player cannot move the block";
     EXPECT_EQ(gemsInWell(), 0);
-    EXPECT_EQ(ParticleList.count, 4);
+    EXPECT_EQ(state.game.ParticleList.count, 4);
     EXPECT_EQ(blockGems(), (Gems{0, 0, 0, 0}));
-    EXPECT_EQ(NextBlock.topLeft, 0);
+    EXPECT_EQ(state.game.NextBlock.topLeft, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turn, EntryBlocked,
@@ -99,13 +99,13 @@ TEST_F(Turn, ABlockEntersAboveFullColumnsAndLandsWhenItsTopReachesRowZero) {
     startGame();
     fillEntryColumnsFromRowTwo();
     enter();
-    EXPECT_EQ(GamePhase, Falling);
+    EXPECT_EQ(state.game.GamePhase, Falling);
     frames(250);
-    EXPECT_EQ(GamePhase, Falling);
-    EXPECT_EQ(FallingBlock.y, -1);
+    EXPECT_EQ(state.game.GamePhase, Falling);
+    EXPECT_EQ(state.game.FallingBlock.y, -1);
     frame();
-    EXPECT_EQ(GamePhase, LockDelay);
-    EXPECT_EQ(FallingBlock.y, 0);
+    EXPECT_EQ(state.game.GamePhase, LockDelay);
+    EXPECT_EQ(state.game.FallingBlock.y, 0);
 }
 
 TEST_F(Turn, FallAtLevelOneRoundsHalvesToEven) {
@@ -124,7 +124,7 @@ TEST_F(Turn, FallAtLevelOneRoundsHalvesToEven) {
     for (auto [target, y] : stepToY) {
         frames(target - step);
         step = target;
-        EXPECT_EQ(FallingBlock.y, y) << "after fall step " << step;
+        EXPECT_EQ(state.game.FallingBlock.y, y) << "after fall step " << step;
     }
 }
 
@@ -133,38 +133,38 @@ TEST_F(Turn, FallSpeedGrowsWithTheLevelAndStopsAtSixteenPixels) {
         {{8, 1}, {16, 2}, {64, 8}, {128, 16}, {1000, 16}}};
     for (auto [lvl, pixels] : levelToY) {
         putBlock(0, 0);
-        level = lvl;
+        state.game.level = lvl;
         frame();
-        EXPECT_EQ(FallingBlock.y, pixels) << "level " << lvl;
+        EXPECT_EQ(state.game.FallingBlock.y, pixels) << "level " << lvl;
     }
 }
 
 TEST_F(Turn, HeldMoveKeyMovesOneColumnEveryEightFrames) {
     putBlock(160, 0);
-    ControlLatches.moveLeft = KeyPressed;
+    state.game.ControlLatches.moveLeft = KeyPressed;
     frame();
-    EXPECT_EQ(FallingBlock.targetX, 128);
-    EXPECT_EQ(FallingBlock.x, 156);
-    ControlLatches.moveLeft = KeyHeld;
+    EXPECT_EQ(state.game.FallingBlock.targetX, 128);
+    EXPECT_EQ(state.game.FallingBlock.x, 156);
+    state.game.ControlLatches.moveLeft = KeyHeld;
     frames(7);
-    EXPECT_EQ(FallingBlock.x, 128);
+    EXPECT_EQ(state.game.FallingBlock.x, 128);
     frame();
-    EXPECT_EQ(FallingBlock.targetX, 96);
-    EXPECT_EQ(FallingBlock.x, 124);
-    ControlLatches.moveLeft = KeyUp;
-    ControlLatches.moveRight = KeyHeld;
+    EXPECT_EQ(state.game.FallingBlock.targetX, 96);
+    EXPECT_EQ(state.game.FallingBlock.x, 124);
+    state.game.ControlLatches.moveLeft = KeyUp;
+    state.game.ControlLatches.moveRight = KeyHeld;
     frames(7);
-    EXPECT_EQ(FallingBlock.x, 96);
+    EXPECT_EQ(state.game.FallingBlock.x, 96);
     frame();
-    EXPECT_EQ(FallingBlock.targetX, 128);
+    EXPECT_EQ(state.game.FallingBlock.targetX, 128);
 }
 
 TEST_F(Turn, BothMoveKeysGoLeft) {
     putBlock(160, 0);
-    ControlLatches.moveLeft = KeyPressed;
-    ControlLatches.moveRight = KeyPressed;
+    state.game.ControlLatches.moveLeft = KeyPressed;
+    state.game.ControlLatches.moveRight = KeyPressed;
     frame();
-    EXPECT_EQ(FallingBlock.targetX, 128);
+    EXPECT_EQ(state.game.FallingBlock.targetX, 128);
 }
 
 struct MoveCase {
@@ -181,12 +181,12 @@ TEST_P(SidewaysMove, FollowsTheCellBesideTheBlock) {
     const MoveCase& c = GetParam();
     putBlock(c.x, c.y);
     for (auto [col, row] : c.occupied) {
-        WellGrid[col][row] = 1;
+        state.game.WellGrid[col][row] = 1;
     }
-    ControlLatches.moveLeft = c.moveLeft;
-    ControlLatches.moveRight = c.moveRight;
+    state.game.ControlLatches.moveLeft = c.moveLeft;
+    state.game.ControlLatches.moveRight = c.moveRight;
     frame();
-    EXPECT_EQ(FallingBlock.targetX, c.expectedTargetX) << c.what;
+    EXPECT_EQ(state.game.FallingBlock.targetX, c.expectedTargetX) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,12 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Turn, ANewMoveWaitsForTheApproachToArrive) {
     putBlock(160, 0);
-    ControlLatches.moveRight = KeyPressed;
+    state.game.ControlLatches.moveRight = KeyPressed;
     frame();
-    ControlLatches.moveRight = KeyPressed;
+    state.game.ControlLatches.moveRight = KeyPressed;
     frame();
-    EXPECT_EQ(FallingBlock.targetX, 192);
-    EXPECT_EQ(FallingBlock.x, 168);
+    EXPECT_EQ(state.game.FallingBlock.targetX, 192);
+    EXPECT_EQ(state.game.FallingBlock.x, 168);
 }
 
 struct RotationCase {
@@ -228,12 +228,12 @@ class Rotation : public Turn, public ::testing::WithParamInterface<RotationCase>
 TEST_P(Rotation, TurnsTheFourGems) {
     const RotationCase& c = GetParam();
     putBlock(160, 0, 1, 2, 3, 4);
-    ControlLatches.rotateCcw = c.ccw;
-    ControlLatches.rotateCw = c.cw;
+    state.game.ControlLatches.rotateCcw = c.ccw;
+    state.game.ControlLatches.rotateCw = c.cw;
     frame();
     EXPECT_EQ(blockGems(), c.expected);
-    EXPECT_EQ(rotationFrames, c.frames);
-    EXPECT_EQ(rotationColumn, c.column);
+    EXPECT_EQ(state.game.rotationFrames, c.frames);
+    EXPECT_EQ(state.game.rotationColumn, c.column);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turn, Rotation,
@@ -246,42 +246,42 @@ INSTANTIATE_TEST_SUITE_P(Turn, Rotation,
 TEST_F(Turn, NoRotationWhileEnteringOrDropping) {
     startGame();
     Gems before = blockGems();
-    ControlLatches.rotateCcw = KeyPressed;
+    state.game.ControlLatches.rotateCcw = KeyPressed;
     frame();
     EXPECT_EQ(blockGems(), before);
     putBlock(160, 0, 1, 2, 3, 4);
-    GamePhase = Dropping;
+    state.game.GamePhase = Dropping;
     frame();
     EXPECT_EQ(blockGems(), (Gems{1, 2, 3, 4}));
 }
 
 TEST_F(Turn, DropPressStartsDroppingInTheSameFrameAtTheTargetColumn) {
     putBlock(160, 64);
-    ControlLatches.moveLeft = KeyPressed;
+    state.game.ControlLatches.moveLeft = KeyPressed;
     frame();
-    ControlLatches.moveLeft = KeyUp;
-    ControlLatches.drop = KeyPressed;
+    state.game.ControlLatches.moveLeft = KeyUp;
+    state.game.ControlLatches.drop = KeyPressed;
     frame();
-    EXPECT_EQ(GamePhase, Dropping);
-    EXPECT_EQ(FallingBlock.x, 128);
-    EXPECT_EQ(FallingBlock.y, 64 + 16);
+    EXPECT_EQ(state.game.GamePhase, Dropping);
+    EXPECT_EQ(state.game.FallingBlock.x, 128);
+    EXPECT_EQ(state.game.FallingBlock.y, 64 + 16);
 }
 
 TEST_F(Turn, AHeldDropKeyDoesNotDrop) {
     putBlock(160, 64);
-    ControlLatches.drop = KeyHeld;
+    state.game.ControlLatches.drop = KeyHeld;
     frame();
-    EXPECT_EQ(GamePhase, Falling);
+    EXPECT_EQ(state.game.GamePhase, Falling);
 }
 
 TEST_F(Turn, DropInTheLandingFrameWaitsOutTheLockDelay) {
     blockAboutToLand(160);
     frame();
-    ControlLatches.drop = KeyPressed;
+    state.game.ControlLatches.drop = KeyPressed;
     frame();
-    EXPECT_EQ(GamePhase, LockDelay);
-    EXPECT_EQ(FallingBlock.y, 320);
-    EXPECT_EQ(lockTimer, 59); // 60 at landing, less the first step of the same frame
+    EXPECT_EQ(state.game.GamePhase, LockDelay);
+    EXPECT_EQ(state.game.FallingBlock.y, 320);
+    EXPECT_EQ(state.game.lockTimer, 59); // 60 at landing, less the first step of the same frame
 }
 
 TEST_F(Turn, LandedBlockLiesStillForSixtyOneFramesThenDrops) {
@@ -291,61 +291,62 @@ TEST_F(Turn, LandedBlockLiesStillForSixtyOneFramesThenDrops) {
     do {
         frame();
         stillFrames += 1;
-        ASSERT_EQ(FallingBlock.y, 320);
+        ASSERT_EQ(state.game.FallingBlock.y, 320);
         ASSERT_LE(stillFrames, 61);
-    } while (GamePhase == LockDelay);
+    } while (state.game.GamePhase == LockDelay);
     EXPECT_EQ(stillFrames, 61);
-    EXPECT_EQ(GamePhase, Dropping);
+    EXPECT_EQ(state.game.GamePhase, Dropping);
     frame();
-    EXPECT_EQ(GamePhase, Sliding) << "both columns rest on the floor at the first drop step";
-    EXPECT_EQ(WellGrid[5][11], 4);
-    EXPECT_EQ(WellGrid[6][11], 3);
-    EXPECT_EQ(WellGrid[5][10], 1);
-    EXPECT_EQ(WellGrid[6][10], 2);
+    EXPECT_EQ(state.game.GamePhase, Sliding)
+        << "both columns rest on the floor at the first drop step";
+    EXPECT_EQ(state.game.WellGrid[5][11], 4);
+    EXPECT_EQ(state.game.WellGrid[6][11], 3);
+    EXPECT_EQ(state.game.WellGrid[5][10], 1);
+    EXPECT_EQ(state.game.WellGrid[6][10], 2);
 }
 
 TEST_F(Turn, LockDelayHandsOverWithTheImpactCue) {
     putBlock(160, 320);
-    GamePhase = LockDelay;
-    lockTimer = 0;
+    state.game.GamePhase = LockDelay;
+    state.game.lockTimer = 0;
     turnStep();
-    EXPECT_EQ(GamePhase, Dropping);
-    EXPECT_EQ(SoundCue, CueImpact);
-    EXPECT_EQ(FallingBlock.y, 320) << "the first drop step runs in the next frame";
+    EXPECT_EQ(state.game.GamePhase, Dropping);
+    EXPECT_EQ(state.game.SoundCue, CueImpact);
+    EXPECT_EQ(state.game.FallingBlock.y, 320) << "the first drop step runs in the next frame";
 }
 
 TEST_F(Turn, NeitherMoveNorDropDuringTheLockDelayButRotationWorks) {
     blockAboutToLand(160);
     frames(2);
-    ASSERT_EQ(GamePhase, LockDelay);
-    ControlLatches.moveLeft = KeyPressed;
-    ControlLatches.drop = KeyPressed;
-    ControlLatches.rotateCw = KeyPressed;
+    ASSERT_EQ(state.game.GamePhase, LockDelay);
+    state.game.ControlLatches.moveLeft = KeyPressed;
+    state.game.ControlLatches.drop = KeyPressed;
+    state.game.ControlLatches.rotateCw = KeyPressed;
     frame();
-    EXPECT_EQ(FallingBlock.targetX, 160);
-    EXPECT_EQ(GamePhase, LockDelay);
+    EXPECT_EQ(state.game.FallingBlock.targetX, 160);
+    EXPECT_EQ(state.game.GamePhase, LockDelay);
     EXPECT_EQ(blockGems(), (Gems{4, 1, 2, 3}));
 }
 
 TEST_F(Turn, ARotateKeyInTheLandingFrameTurnsTheGemsOnce) {
     blockAboutToLand(160);
     frame();
-    ControlLatches.rotateCcw = KeyPressed;
+    state.game.ControlLatches.rotateCcw = KeyPressed;
     frame();
-    ASSERT_EQ(GamePhase, LockDelay);
+    ASSERT_EQ(state.game.GamePhase, LockDelay);
     EXPECT_EQ(blockGems(), (Gems{2, 3, 4, 1}));
-    EXPECT_EQ(rotationFrames, 8);
+    EXPECT_EQ(state.game.rotationFrames, 8);
 }
 
 TEST_F(Turn, ABlockLandingMidApproachJumpsToItsTarget) {
     blockAboutToLand(160);
-    ControlLatches.moveLeft = KeyPressed;
+    state.game.ControlLatches.moveLeft = KeyPressed;
     frame();
-    EXPECT_EQ(FallingBlock.x, 156);
-    ControlLatches.moveLeft = KeyUp;
+    EXPECT_EQ(state.game.FallingBlock.x, 156);
+    state.game.ControlLatches.moveLeft = KeyUp;
     frame();
-    EXPECT_EQ(GamePhase, LockDelay);
-    EXPECT_EQ(FallingBlock.x, 128);
+    EXPECT_EQ(state.game.GamePhase, LockDelay);
+    EXPECT_EQ(state.game.FallingBlock.x, 128);
 }
 
 class FastApproach : public Turn, public ::testing::WithParamInterface<int> {};
@@ -357,19 +358,19 @@ TEST_P(FastApproach, NeverWritesAGemOverAnother) {
         place({{7, row}}, row % 2 + 1);
     }
     putBlock(160, 122, 3, 3, 4, 4);
-    level = GetParam();
-    ControlLatches.moveRight = KeyPressed;
+    state.game.level = GetParam();
+    state.game.ControlLatches.moveRight = KeyPressed;
     frame();
-    ControlLatches.moveRight = KeyUp;
-    for (int f = 0; f < 200 && GamePhase != Sliding; ++f) {
+    state.game.ControlLatches.moveRight = KeyUp;
+    for (int f = 0; f < 200 && state.game.GamePhase != Sliding; ++f) {
         frame();
     }
-    ASSERT_EQ(GamePhase, Sliding);
+    ASSERT_EQ(state.game.GamePhase, Sliding);
     for (int row = 6; row < WellRows; ++row) {
-        EXPECT_EQ(WellGrid[7][row], row % 2 + 1) << "row " << row;
+        EXPECT_EQ(state.game.WellGrid[7][row], row % 2 + 1) << "row " << row;
     }
-    EXPECT_EQ(WellGrid[7][5], 4);
-    EXPECT_EQ(WellGrid[7][4], 3);
+    EXPECT_EQ(state.game.WellGrid[7][5], 4);
+    EXPECT_EQ(state.game.WellGrid[7][4], 3);
     EXPECT_EQ(gemsInWell(), 6 + 4);
 }
 
@@ -396,32 +397,32 @@ TEST_P(IncomingColumn, LandsAfterTheApproachUnlessTheLockWouldWriteOverAGem) {
         place({{7, row}}, row % 2 + 1);
     }
     putBlock(160, 127, 1, 2, 3, 4);
-    level = c.level;
-    ControlLatches.moveRight = KeyPressed;
+    state.game.level = c.level;
+    state.game.ControlLatches.moveRight = KeyPressed;
     int f = 0;
-    while (GamePhase == Falling && f < 20) {
+    while (state.game.GamePhase == Falling && f < 20) {
         frame();
-        ControlLatches.moveRight = KeyUp;
+        state.game.ControlLatches.moveRight = KeyUp;
         f += 1;
-        if (GamePhase == Falling) {
-            ASSERT_EQ(FallingBlock.x, 160 + 4 * f) << "still approaching in frame " << f;
+        if (state.game.GamePhase == Falling) {
+            ASSERT_EQ(state.game.FallingBlock.x, 160 + 4 * f) << "still approaching in frame " << f;
         }
     }
     EXPECT_EQ(f, c.landingFrame);
-    EXPECT_EQ(GamePhase, LockDelay);
-    EXPECT_EQ(FallingBlock.x, 192);
-    EXPECT_EQ(FallingBlock.y, c.landingY);
-    for (int i = 0; i < 100 && GamePhase != Sliding; ++i) {
+    EXPECT_EQ(state.game.GamePhase, LockDelay);
+    EXPECT_EQ(state.game.FallingBlock.x, 192);
+    EXPECT_EQ(state.game.FallingBlock.y, c.landingY);
+    for (int i = 0; i < 100 && state.game.GamePhase != Sliding; ++i) {
         frame();
     }
-    ASSERT_EQ(GamePhase, Sliding);
+    ASSERT_EQ(state.game.GamePhase, Sliding);
     for (int row = 6; row < WellRows; ++row) {
-        EXPECT_EQ(WellGrid[7][row], row % 2 + 1) << "row " << row;
+        EXPECT_EQ(state.game.WellGrid[7][row], row % 2 + 1) << "row " << row;
     }
-    EXPECT_EQ(WellGrid[7][5], 3);
-    EXPECT_EQ(WellGrid[7][4], 2);
-    EXPECT_EQ(WellGrid[6][11], 4);
-    EXPECT_EQ(WellGrid[6][10], 1);
+    EXPECT_EQ(state.game.WellGrid[7][5], 3);
+    EXPECT_EQ(state.game.WellGrid[7][4], 2);
+    EXPECT_EQ(state.game.WellGrid[6][11], 4);
+    EXPECT_EQ(state.game.WellGrid[6][10], 1);
     EXPECT_EQ(gemsInWell(), 6 + 4);
 }
 
@@ -435,23 +436,24 @@ TEST_F(Turn, EachColumnComesToRestOnItsOwn) {
         place({{5, row}}, 4);
     }
     putBlock(160, 64, 1, 2, 3, 3);
-    ControlLatches.drop = KeyPressed;
+    state.game.ControlLatches.drop = KeyPressed;
     frame();
-    ControlLatches.drop = KeyUp;
+    state.game.ControlLatches.drop = KeyUp;
     frames(3); // y 80, 96, 112, 128
-    EXPECT_EQ(FallingBlock.y, 128);
-    EXPECT_EQ(WellGrid[5][5], 3);
-    EXPECT_EQ(WellGrid[5][4], 1);
-    EXPECT_EQ(FallingBlock.bottomLeft, 0);
-    EXPECT_EQ(FallingBlock.topLeft, 0);
-    EXPECT_EQ(FallingBlock.bottomRight, 3);
-    EXPECT_EQ(GamePhase, Dropping);
-    while (GamePhase == Dropping) {
+    EXPECT_EQ(state.game.FallingBlock.y, 128);
+    EXPECT_EQ(state.game.WellGrid[5][5], 3);
+    EXPECT_EQ(state.game.WellGrid[5][4], 1);
+    EXPECT_EQ(state.game.FallingBlock.bottomLeft, 0);
+    EXPECT_EQ(state.game.FallingBlock.topLeft, 0);
+    EXPECT_EQ(state.game.FallingBlock.bottomRight, 3);
+    EXPECT_EQ(state.game.GamePhase, Dropping);
+    while (state.game.GamePhase == Dropping) {
         frame();
     }
-    EXPECT_EQ(FallingBlock.y, PreviewBlockY) << "the empty block goes back to the preview";
-    EXPECT_EQ(WellGrid[6][11], 3);
-    EXPECT_EQ(WellGrid[6][10], 2);
+    EXPECT_EQ(state.game.FallingBlock.y, PreviewBlockY)
+        << "the empty block goes back to the preview";
+    EXPECT_EQ(state.game.WellGrid[6][11], 3);
+    EXPECT_EQ(state.game.WellGrid[6][10], 2);
 }
 
 TEST_F(Turn, ADropAboveTheWellLocksIntoTheTopRows) {
@@ -459,67 +461,68 @@ TEST_F(Turn, ADropAboveTheWellLocksIntoTheTopRows) {
     fillEntryColumnsFromRowTwo();
     enter();
     Gems gems = blockGems();
-    ControlLatches.drop = KeyPressed;
+    state.game.ControlLatches.drop = KeyPressed;
     frame();
-    EXPECT_EQ(WellGrid[5][0], gems[0]);
-    EXPECT_EQ(WellGrid[6][0], gems[1]);
-    EXPECT_EQ(WellGrid[6][1], gems[2]);
-    EXPECT_EQ(WellGrid[5][1], gems[3]);
+    EXPECT_EQ(state.game.WellGrid[5][0], gems[0]);
+    EXPECT_EQ(state.game.WellGrid[6][0], gems[1]);
+    EXPECT_EQ(state.game.WellGrid[6][1], gems[2]);
+    EXPECT_EQ(state.game.WellGrid[5][1], gems[3]);
 }
 
 TEST_F(Turn, EveryEighthTurnRaisesTheLevel) {
     for (int turn = 1; turn <= 7; ++turn) {
-        GamePhase = NextTurn;
+        state.game.GamePhase = NextTurn;
         frame();
-        EXPECT_EQ(levelProgress, 4 * turn);
-        EXPECT_EQ(level, 1);
-        EXPECT_EQ(GamePhase, Entering);
+        EXPECT_EQ(state.game.levelProgress, 4 * turn);
+        EXPECT_EQ(state.game.level, 1);
+        EXPECT_EQ(state.game.GamePhase, Entering);
     }
-    GamePhase = NextTurn;
+    state.game.GamePhase = NextTurn;
     frame();
-    EXPECT_EQ(level, 2);
-    EXPECT_EQ(levelProgress, 0);
+    EXPECT_EQ(state.game.level, 2);
+    EXPECT_EQ(state.game.levelProgress, 0);
 }
 
 TEST_F(Turn, NextTurnBringsTheNextBlockToThePreviewPosition) {
-    NextBlock = NextBlockRecord{1, 2, 3, 4};
-    GamePhase = NextTurn;
+    state.game.NextBlock = NextBlockRecord{1, 2, 3, 4};
+    state.game.GamePhase = NextTurn;
     turnStep();
     EXPECT_EQ(blockGems(), (Gems{1, 2, 3, 4}));
-    EXPECT_EQ(FallingBlock.x, PreviewBlockX);
-    EXPECT_EQ(FallingBlock.y, PreviewBlockY);
-    EXPECT_EQ(FallingBlock.targetX, EntryX);
-    EXPECT_EQ(GamePhase, Entering);
-    EXPECT_EQ(FallingBlock.x, PreviewBlockX) << "the entry slide begins in the next frame";
+    EXPECT_EQ(state.game.FallingBlock.x, PreviewBlockX);
+    EXPECT_EQ(state.game.FallingBlock.y, PreviewBlockY);
+    EXPECT_EQ(state.game.FallingBlock.targetX, EntryX);
+    EXPECT_EQ(state.game.GamePhase, Entering);
+    EXPECT_EQ(state.game.FallingBlock.x, PreviewBlockX)
+        << "the entry slide begins in the next frame";
 }
 
 TEST_F(Turn, PauseLetsAnApproachUnderWayArrive) {
     putBlock(160, 100);
-    FallingBlock.targetX = 128;
-    paused = 1;
+    state.game.FallingBlock.targetX = 128;
+    state.game.paused = 1;
     frames(8);
-    EXPECT_EQ(FallingBlock.x, 128);
-    EXPECT_EQ(FallingBlock.y, 100);
+    EXPECT_EQ(state.game.FallingBlock.x, 128);
+    EXPECT_EQ(state.game.FallingBlock.y, 100);
 }
 
 TEST_F(Turn, PausedBlockStillLandsAndLocks) {
     blockAboutToLand(160);
-    FallingBlock.fallPosition = 319.5f;
-    paused = 1;
+    state.game.FallingBlock.fallPosition = 319.5f;
+    state.game.paused = 1;
     frame();
-    EXPECT_EQ(GamePhase, LockDelay) << "the landing test still runs";
+    EXPECT_EQ(state.game.GamePhase, LockDelay) << "the landing test still runs";
     frames(60);
-    EXPECT_EQ(GamePhase, Dropping) << "the lock delay counts down while paused";
+    EXPECT_EQ(state.game.GamePhase, Dropping) << "the lock delay counts down while paused";
     frame();
-    EXPECT_EQ(WellGrid[5][11], 4);
+    EXPECT_EQ(state.game.WellGrid[5][11], 4);
 }
 
 TEST_F(Turn, PausedBlockKeepsItsHeight) {
     putBlock(160, 100);
-    paused = 1;
+    state.game.paused = 1;
     frames(50);
-    EXPECT_EQ(FallingBlock.y, 100);
-    EXPECT_FLOAT_EQ(FallingBlock.fallPosition, 100.0f);
+    EXPECT_EQ(state.game.FallingBlock.y, 100);
+    EXPECT_FLOAT_EQ(state.game.FallingBlock.fallPosition, 100.0f);
 }
 
 } // namespace

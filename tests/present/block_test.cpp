@@ -24,10 +24,10 @@ class RotatingBlock : public ComposedFrame, public ::testing::WithParamInterface
 TEST_P(RotatingBlock, EachGemComesHomeFromTheSlotItsColourCameFrom) {
     const RotationCase& c = GetParam();
     SCOPED_TRACE(c.what);
-    game::FallingBlock = game::FallingBlockRecord{1, 2, 3, 4, 96, 96, 128, 128.0f};
-    game::GamePhase = game::Dropping;
-    game::rotationColumn = c.column;
-    game::rotationFrames = c.frame;
+    state.game.FallingBlock = game::FallingBlockRecord{1, 2, 3, 4, 96, 96, 128, 128.0f};
+    state.game.GamePhase = game::Dropping;
+    state.game.rotationColumn = c.column;
+    state.game.rotationFrames = c.frame;
 
     present::composeFrame();
 
@@ -70,38 +70,38 @@ INSTANTIATE_TEST_SUITE_P(
                      {Point{129, 190}, Point{163, 200}, Point{153, 234}, Point{119, 224}}}));
 
 TEST_F(ComposedFrame, RotationCountsDownOverEightFramesAndRaisesItsCueAtTheEnd) {
-    game::rotationFrames = 8;
+    state.game.rotationFrames = 8;
     for (int32_t frame = 1; frame <= 10; frame++) {
-        game::SoundCue = game::CueNone;
+        state.game.SoundCue = game::CueNone;
         present::composeFrame();
-        EXPECT_EQ(game::rotationFrames, frame <= 8 ? 8 - frame : 0) << "frame " << frame;
-        EXPECT_EQ(game::SoundCue, frame == 8 ? game::CueRotationEnd : game::CueNone)
+        EXPECT_EQ(state.game.rotationFrames, frame <= 8 ? 8 - frame : 0) << "frame " << frame;
+        EXPECT_EQ(state.game.SoundCue, frame == 8 ? game::CueRotationEnd : game::CueNone)
             << "frame " << frame;
     }
 }
 
 TEST_F(ComposedFrame, RotationEndOverwritesTheRulesCueAndRunsOnWhilePaused) {
-    game::paused = 1;
-    game::rotationFrames = 1;
-    game::SoundCue = game::CueImpact;
+    state.game.paused = 1;
+    state.game.rotationFrames = 1;
+    state.game.SoundCue = game::CueImpact;
 
     present::composeFrame();
 
-    EXPECT_EQ(game::rotationFrames, 0);
-    EXPECT_EQ(game::SoundCue, game::CueRotationEnd);
+    EXPECT_EQ(state.game.rotationFrames, 0);
+    EXPECT_EQ(state.game.SoundCue, game::CueRotationEnd);
 }
 
 TEST_F(ComposedFrame, NoRotationLeavesTheCueAlone) {
-    game::SoundCue = game::CueMatch;
+    state.game.SoundCue = game::CueMatch;
 
     present::composeFrame();
 
-    EXPECT_EQ(game::rotationFrames, 0);
-    EXPECT_EQ(game::SoundCue, game::CueMatch);
+    EXPECT_EQ(state.game.rotationFrames, 0);
+    EXPECT_EQ(state.game.SoundCue, game::CueMatch);
 }
 
 TEST_F(ComposedFrame, PreviewShowsTheNextBlockInItsFourSlots) {
-    game::NextBlock = game::NextBlockRecord{4, 3, 2, 1};
+    state.game.NextBlock = game::NextBlockRecord{4, 3, 2, 1};
 
     present::composeFrame();
 
@@ -114,8 +114,8 @@ TEST_F(ComposedFrame, PreviewShowsTheNextBlockInItsFourSlots) {
 // Locked gems leave their slots empty; the rest of the block is still drawn
 // wherever it stands, above the well included.
 TEST_F(ComposedFrame, BlockWithEmptySlotsDrawsOnlyItsGems) {
-    game::FallingBlock = game::FallingBlockRecord{0, 2, 0, 4, 160, 160, -20, -20.0f};
-    game::GamePhase = game::Dropping;
+    state.game.FallingBlock = game::FallingBlockRecord{0, 2, 0, 4, 160, 160, -20, -20.0f};
+    state.game.GamePhase = game::Dropping;
 
     present::composeFrame();
 

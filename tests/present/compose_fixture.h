@@ -21,7 +21,7 @@ class ComposedFrame : public ::testing::Test {
     void SetUp() override {
         test_support::restoreRulesStartState();
         game::seedRandom(4711);
-        present::skyScroll = 0.0f;
+        state.composition.skyScroll = 0.0f;
         present::fillRotationOffsetTable();
         openTestScreen();
         loadTestSprites();

@@ -51,11 +51,11 @@ void fillWell() {
             int32_t colour = 0;
             do {
                 colour = game::random(game::ColourRange) + 1;
-            } while ((r + 2 < game::WellRows && game::WellGrid[c][r + 1] == colour &&
-                      game::WellGrid[c][r + 2] == colour) ||
-                     (c >= 2 && game::WellGrid[c - 1][r] == colour &&
-                      game::WellGrid[c - 2][r] == colour));
-            game::WellGrid[c][r] = colour;
+            } while ((r + 2 < game::WellRows && state.game.WellGrid[c][r + 1] == colour &&
+                      state.game.WellGrid[c][r + 2] == colour) ||
+                     (c >= 2 && state.game.WellGrid[c - 1][r] == colour &&
+                      state.game.WellGrid[c - 2][r] == colour));
+            state.game.WellGrid[c][r] = colour;
         }
     }
 }
@@ -63,11 +63,11 @@ void fillWell() {
 void startGame() {
     test_support::restoreRulesStartState();
     fillWell();
-    game::NextBlock = game::NextBlockRecord{3, 1, 4, 2};
-    game::hiScore = 48210;
-    game::score = 31570;
-    game::gemsCleared = 214;
-    game::level = 4;
+    state.game.NextBlock = game::NextBlockRecord{3, 1, 4, 2};
+    state.game.hiScore = 48210;
+    state.game.score = 31570;
+    state.game.gemsCleared = 214;
+    state.game.level = 4;
 }
 
 // The k-th gem of a cleared run bursts 15 frames after the one before it;
@@ -80,22 +80,22 @@ void burstCascade() {
     int32_t delay = 40;
     for (const auto& gem : run) {
         game::spawnParticle(gem[0], gem[1], gem[2], delay);
-        game::WellGrid[gem[0]][gem[1]] = 0;
+        state.game.WellGrid[gem[0]][gem[1]] = 0;
         delay += 15;
     }
     for (int32_t frame = 0; frame < 84; frame++) {
         game::updateParticles();
     }
-    game::FallingBlock = game::FallingBlockRecord{0, 0, 0, 0, 192, 192, 96, 96.0f};
-    game::GamePhase = game::Exploding;
-    game::chainCount = 2;
+    state.game.FallingBlock = game::FallingBlockRecord{0, 0, 0, 0, 192, 192, 96, 96.0f};
+    state.game.GamePhase = game::Exploding;
+    state.game.chainCount = 2;
 }
 
 void pausedWhileFalling() {
     startGame();
-    game::FallingBlock = game::FallingBlockRecord{2, 4, 1, 3, 128, 128, 40, 40.0f};
-    game::GamePhase = game::Falling;
-    game::paused = 1;
+    state.game.FallingBlock = game::FallingBlockRecord{2, 4, 1, 3, 128, 128, 40, 40.0f};
+    state.game.GamePhase = game::Falling;
+    state.game.paused = 1;
 }
 
 } // namespace
@@ -113,13 +113,13 @@ int main(int argc, char** argv) {
     game::seedRandom(1);
 
     test_support::restoreRulesStartState();
-    game::hiScore = 48210;
-    present::skyScroll = 140.0f;
+    state.game.hiScore = 48210;
+    state.composition.skyScroll = 140.0f;
     present::composeFrame();
     bool written = writeFrame(folder, "title");
 
     burstCascade();
-    present::skyScroll = 260.0f;
+    state.composition.skyScroll = 260.0f;
     present::composeFrame();
     written = writeFrame(folder, "play") && written;
 

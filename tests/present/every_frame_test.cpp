@@ -1,7 +1,7 @@
 // Every frame of a long seeded play, drawn again only where it changed,
 // against the same frame composed whole from the same state: pixel for
-// pixel, with the same effects on the rules' records, the composition's and
-// the random generator's, and with the changes handed to the platform
+// pixel, with the same effects on the rules' records, the composition's sky
+// and markers and the random generator, and with the changes handed to the platform
 // naming every pixel that differs from the picture staged before.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 #include "present/catalogue.h"
 #include "present/compose.h"
 #include "tests/fake/fake_platform.h"
-#include "tests/support/rules_start_state.h"
 #include "tests/support/seeded_player.h"
 
 namespace present_test {
@@ -53,33 +52,20 @@ std::string firstDifference(const Picture& expected, const Picture& actual) {
     return "none";
 }
 
-// Everything composing a frame may change, the picture's version among
-// them: a picture put back as it was is the same picture again.
-struct Records {
-    game::State rules;
-    present::Composition composition;
-    game::RandomRecord generator;
-    uint32_t pictureVersion;
-};
-
-Records recordsNow() {
-    return {game::state, present::composition, game::generator, draw::pictureVersion};
-}
-
-void restore(const Records& records, const Picture& picture) {
-    game::state = records.rules;
-    present::composition = records.composition;
-    game::generator = records.generator;
+// Everything composing a frame may change is in the one state value, the
+// picture's version among it: a picture put back as it was, with the value
+// it was drawn from, is the same picture again.
+void restore(const State& value, const Picture& picture) {
+    state = value;
     std::copy(picture.begin(), picture.end(), draw::backBuffer);
-    draw::pictureVersion = records.pictureVersion;
 }
 
 // The composition knows nothing of the picture on the copy, so it draws
 // the whole frame.
-void composeWhole(Records& after, Picture& picture) {
-    present::composition.sceneShown = false;
+void composeWhole(State& after, Picture& picture) {
+    state.composition.sceneShown = false;
     present::composeFrame();
-    after = recordsNow();
+    after = state;
     keepPicture(picture);
 }
 
@@ -95,8 +81,7 @@ class EveryFrame : public ::testing::Test {
   protected:
     void SetUp() override {
         fake::reset();
-        test_support::restoreRulesStartState();
-        present::composition = present::Composition{};
+        state = State{};
         present::fillRotationOffsetTable();
         switchDisplay();
     }
@@ -118,10 +103,10 @@ class EveryFrame : public ::testing::Test {
             }
             test_support::playerPresses();
             test_support::stepRules();
-            const int32_t pausedBefore = present::composition.shown.paused;
-            const Records before = recordsNow();
+            const int32_t pausedBefore = state.composition.shown.paused;
+            const State before = state;
             keepPicture(previous);
-            Records whole{};
+            State whole{};
             composeWhole(whole, expected);
             restore(before, previous);
 
@@ -129,17 +114,20 @@ class EveryFrame : public ::testing::Test {
 
             ASSERT_TRUE(pictureIs(expected))
                 << "frame " << frame << ": " << firstDifference(expected, pictureNow());
-            ASSERT_TRUE(game::state == whole.rules) << "frame " << frame;
-            ASSERT_TRUE(game::generator == whole.generator) << "frame " << frame;
-            ASSERT_EQ(present::skyScroll, whole.composition.skyScroll) << "frame " << frame;
-            ASSERT_EQ(present::markerYLeft, whole.composition.markerYLeft) << "frame " << frame;
-            ASSERT_EQ(present::markerYRight, whole.composition.markerYRight) << "frame " << frame;
+            ASSERT_TRUE(state.game == whole.game) << "frame " << frame;
+            ASSERT_TRUE(state.generator == whole.generator) << "frame " << frame;
+            ASSERT_EQ(state.composition.skyScroll, whole.composition.skyScroll)
+                << "frame " << frame;
+            ASSERT_EQ(state.composition.markerYLeft, whole.composition.markerYLeft)
+                << "frame " << frame;
+            ASSERT_EQ(state.composition.markerYRight, whole.composition.markerYRight)
+                << "frame " << frame;
             // A new screen, and the pause turning every gem grey or back,
             // are drawn and staged whole.
-            const bool toggled = game::paused != pausedBefore;
-            ASSERT_TRUE(present::composition.changes.whole || !(switching || toggled))
+            const bool toggled = state.game.paused != pausedBefore;
+            ASSERT_TRUE(state.composition.changes.whole || !(switching || toggled))
                 << "frame " << frame;
-            drawnInPart += !present::composition.changes.whole;
+            drawnInPart += !state.composition.changes.whole;
             present::stageFrame();
             ASSERT_TRUE(pictureIs(fake::platform.staged))
                 << "frame " << frame << ": a change left out of the changes staged, "
@@ -151,7 +139,7 @@ class EveryFrame : public ::testing::Test {
         EXPECT_GT(drawnInPart, frames * 9 / 10);
         EXPECT_GT(pauses, 2);
         EXPECT_GT(switches, 2);
-        EXPECT_GT(game::hiScore, 0);
+        EXPECT_GT(state.game.hiScore, 0);
     }
 };
 

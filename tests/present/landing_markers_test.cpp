@@ -6,7 +6,7 @@ namespace {
 
 void fillColumn(int32_t column, int32_t fromRow) {
     for (int32_t row = fromRow; row < game::WellRows; row++) {
-        game::WellGrid[column][row] = 1 + row % 4;
+        state.game.WellGrid[column][row] = 1 + row % 4;
     }
 }
 
@@ -14,18 +14,18 @@ class LandingMarkers : public ComposedFrame {
   protected:
     void SetUp() override {
         ComposedFrame::SetUp();
-        game::GamePhase = game::Falling;
-        game::FallingBlock = game::FallingBlockRecord{0, 0, 0, 0, 0, 64, -32, -32.0f};
+        state.game.GamePhase = game::Falling;
+        state.game.FallingBlock = game::FallingBlockRecord{0, 0, 0, 0, 0, 64, -32, -32.0f};
     }
 };
 
 TEST_F(LandingMarkers, OverAnEmptyColumnTheyStandInTheTwoBottomRows) {
-    game::FallingBlock.targetX = 0;
+    state.game.FallingBlock.targetX = 0;
 
     present::composeFrame();
 
-    EXPECT_EQ(present::markerYLeft, 320);
-    EXPECT_EQ(present::markerYRight, 320);
+    EXPECT_EQ(state.composition.markerYLeft, 320);
+    EXPECT_EQ(state.composition.markerYRight, 320);
     const Box markers = findColour(MarkerColour);
     EXPECT_EQ(markers.left, 29);
     EXPECT_EQ(markers.top, 388);
@@ -41,8 +41,8 @@ TEST_F(LandingMarkers, OverAFullColumnTheyStandAboveTheWell) {
 
     present::composeFrame();
 
-    EXPECT_EQ(present::markerYLeft, -64);
-    EXPECT_EQ(present::markerYRight, 32 * 9 - 64);
+    EXPECT_EQ(state.composition.markerYLeft, -64);
+    EXPECT_EQ(state.composition.markerYRight, 32 * 9 - 64);
     EXPECT_TRUE(filledWith(MarkerColour, 29 + 64, 68 - 64, GemSquare, GemSquare));
     EXPECT_TRUE(filledWith(MarkerColour, 29 + 64, 68 - 32, GemSquare, GemSquare));
     EXPECT_TRUE(filledWith(MarkerColour, 29 + 96, 68 + 224, GemSquare, GemSquare));
@@ -51,19 +51,19 @@ TEST_F(LandingMarkers, OverAFullColumnTheyStandAboveTheWell) {
 }
 
 TEST_F(LandingMarkers, CountEveryEmptyCellOfTheColumn) {
-    game::FallingBlock.targetX = 320;
-    game::WellGrid[10][3] = 2; // a gem with a gap under it still counts its gap
-    game::WellGrid[11][0] = 1;
-    game::WellGrid[11][1] = 1;
+    state.game.FallingBlock.targetX = 320;
+    state.game.WellGrid[10][3] = 2; // a gem with a gap under it still counts its gap
+    state.game.WellGrid[11][0] = 1;
+    state.game.WellGrid[11][1] = 1;
 
     present::computeLandingMarkers();
 
-    EXPECT_EQ(present::markerYLeft, 32 * 11 - 64);
-    EXPECT_EQ(present::markerYRight, 32 * 10 - 64);
+    EXPECT_EQ(state.composition.markerYLeft, 32 * 11 - 64);
+    EXPECT_EQ(state.composition.markerYRight, 32 * 10 - 64);
 }
 
 TEST_F(LandingMarkers, AreDrawnWhilePausedToo) {
-    game::paused = 1;
+    state.game.paused = 1;
 
     present::composeFrame();
 
@@ -73,15 +73,15 @@ TEST_F(LandingMarkers, AreDrawnWhilePausedToo) {
 class NoMarkers : public ComposedFrame, public ::testing::WithParamInterface<int32_t> {};
 
 TEST_P(NoMarkers, OutsideTheFallingPhase) {
-    game::GamePhase = GetParam();
-    game::FallingBlock = game::FallingBlockRecord{1, 2, 3, 4, 64, 64, 0, 0.0f};
-    present::markerYLeft = 12345;
-    present::markerYRight = 12345;
+    state.game.GamePhase = GetParam();
+    state.game.FallingBlock = game::FallingBlockRecord{1, 2, 3, 4, 64, 64, 0, 0.0f};
+    state.composition.markerYLeft = 12345;
+    state.composition.markerYRight = 12345;
 
     present::composeFrame();
 
     EXPECT_EQ(findColour(MarkerColour).pixels, 0);
-    EXPECT_EQ(present::markerYLeft, 12345);
+    EXPECT_EQ(state.composition.markerYLeft, 12345);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOtherPhase, NoMarkers,
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOtherPhase, NoMarkers,
 // bush of the foreground over them.
 TEST_F(LandingMarkers, LieOverTheBlockAndUnderTheForeground) {
     loadTestBackdropAndForeground();
-    game::FallingBlock = game::FallingBlockRecord{1, 2, 3, 4, 320, 320, 288, 288.0f};
+    state.game.FallingBlock = game::FallingBlockRecord{1, 2, 3, 4, 320, 320, 288, 288.0f};
     fillColumn(10, 11);
     fillColumn(11, 11);
 

@@ -35,7 +35,7 @@ TEST_F(ComposedFrame, SkyShowsThroughTheBackdropsOpeningOnly) {
 // copy would let the grass show through.
 TEST_F(ComposedFrame, SkyIsDrawnOpaqueAndEverythingElseKeyed) {
     draw::setSpriteKeyColour(present::SpriteSky, SkyColour);
-    game::WellGrid[3][3] = 1;
+    state.game.WellGrid[3][3] = 1;
 
     present::composeFrame();
 
@@ -49,11 +49,11 @@ TEST_F(ComposedFrame, SkyIsDrawnOpaqueAndEverythingElseKeyed) {
 
 TEST_F(ComposedFrame, ForegroundCoversEverything) {
     loadTestBackdropAndForeground();
-    game::level = 88888888;
-    game::GamePhase = game::Falling;
-    game::FallingBlock = game::FallingBlockRecord{1, 2, 3, 4, 320, 320, 352, 352.0f};
-    game::ParticleList.items[0] = game::Particle{400.0f, 400.0f, 0.0f, 0.0f, 2.0f, 0};
-    game::ParticleList.count = 1;
+    state.game.level = 88888888;
+    state.game.GamePhase = game::Falling;
+    state.game.FallingBlock = game::FallingBlockRecord{1, 2, 3, 4, 320, 320, 352, 352.0f};
+    state.game.ParticleList.items[0] = game::Particle{400.0f, 400.0f, 0.0f, 0.0f, 2.0f, 0};
+    state.game.ParticleList.count = 1;
 
     present::composeFrame();
 

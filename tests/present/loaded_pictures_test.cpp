@@ -63,7 +63,7 @@ std::vector<int32_t> changesByArea(const std::vector<uint32_t>& before,
 // state on a buffer holding something else entirely, and it has not a
 // single pixel of the key colour the cutting leaves behind.
 TEST_F(LoadedPictures, FirstFrameShowsNothingOfTheSheetsCutAtLoadTime) {
-    game::paused = 1; // the sky stands still, so both frames are alike
+    state.game.paused = 1; // the sky stands still, so both frames are alike
 
     present::composeFrame();
     const std::vector<uint32_t> first = frameNow();
@@ -79,11 +79,11 @@ TEST_F(LoadedPictures, FirstFrameShowsNothingOfTheSheetsCutAtLoadTime) {
 // and block slot; paused, it draws no well cell and grey gems in the
 // preview. So the two frames may differ only where the preview stands.
 TEST_F(LoadedPictures, EmptyCellsShowNothing) {
-    present::skyScroll = -0.15f;
+    state.composition.skyScroll = -0.15f;
     present::composeFrame();
-    ASSERT_EQ(present::skyScroll, 0.0f);
+    ASSERT_EQ(state.composition.skyScroll, 0.0f);
     const std::vector<uint32_t> unpaused = frameNow();
-    game::paused = 1;
+    state.game.paused = 1;
 
     present::composeFrame();
 
@@ -95,9 +95,9 @@ TEST_F(LoadedPictures, EmptyCellsShowNothing) {
 TEST_F(LoadedPictures, GemsAndDigitsChangeTheFrameWhereTheyStand) {
     present::composeFrame();
     const std::vector<uint32_t> before = frameNow();
-    present::skyScroll = 0.0f;
-    game::WellGrid[4][6] = 2;
-    game::score = 8;
+    state.composition.skyScroll = 0.0f;
+    state.game.WellGrid[4][6] = 2;
+    state.game.score = 8;
 
     present::composeFrame();
 

@@ -17,8 +17,8 @@ class PanelNumber : public ComposedFrame, public ::testing::WithParamInterface<N
 // screen's right edge; nothing of it lies left of the first digit.
 TEST_P(PanelNumber, StartsAtItsFirstDigitAndRunsRight) {
     const NumberCase& c = GetParam();
-    game::score = c.value;
-    game::hiScore = c.value;
+    state.game.score = c.value;
+    state.game.hiScore = c.value;
 
     present::composeFrame();
 
@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(OneToTenDigits, PanelNumber,
                                            NumberCase{2147483647, 398}));
 
 TEST_F(ComposedFrame, PanelShowsHiScoreScoreGemsAndLevelUnderTheirLabels) {
-    game::hiScore = 1;
-    game::score = 2;
-    game::gemsCleared = 3;
-    game::level = 4;
+    state.game.hiScore = 1;
+    state.game.score = 2;
+    state.game.gemsCleared = 3;
+    state.game.level = 4;
 
     present::composeFrame();
 
@@ -71,8 +71,8 @@ TEST_F(ComposedFrame, PanelShowsHiScoreScoreGemsAndLevelUnderTheirLabels) {
 }
 
 TEST_F(ComposedFrame, NumbersAreDrawnTheSameWhilePaused) {
-    game::score = 56;
-    game::paused = 1;
+    state.game.score = 56;
+    state.game.paused = 1;
 
     present::composeFrame();
 

@@ -8,9 +8,9 @@ namespace present_test {
 namespace {
 
 void addParticle(float x, float y, float colour, int16_t delay) {
-    game::ParticleList.items[game::ParticleList.count] =
+    state.game.ParticleList.items[state.game.ParticleList.count] =
         game::Particle{x, y, 0.0f, -6.0f, colour, delay};
-    game::ParticleList.count++;
+    state.game.ParticleList.count++;
 }
 
 TEST_F(ComposedFrame, WaitingParticleTremblesAtMostOnePixelDrawingYBeforeX) {
@@ -32,7 +32,7 @@ TEST_F(ComposedFrame, WaitingParticleTremblesAtMostOnePixelDrawingYBeforeX) {
 
 TEST_F(ComposedFrame, PausedWaitingParticleStandsExactlyInPlaceInGreyAndDrawsNothing) {
     addParticle(221.0f, 260.0f, 2.0f, 30);
-    game::paused = 1;
+    state.game.paused = 1;
     game::seedRandom(99);
     const int32_t untouched = nextDraw();
     game::seedRandom(99);
@@ -63,7 +63,7 @@ TEST_P(FlyingParticle, StandsAtItsRoundedPlaceWithoutTrembling) {
     expectGemSquare(GemColours[3], c.drawnX, c.drawnY);
     EXPECT_EQ(nextDraw(), untouched);
 
-    game::paused = 1;
+    state.game.paused = 1;
     present::composeFrame();
     expectGreyGemBesidesThePreview(c.drawnX, c.drawnY);
 }
@@ -105,8 +105,8 @@ TEST_F(ComposedFrame, ParticlesPartlyOffTheScreenAreClippedAndWhollyOffDrawNothi
 TEST_F(ComposedFrame, ParticlesLieBetweenTheNumbersAndTheMarkers) {
     addParticle(500.0f, 300.0f, 1.0f, 0);
     addParticle(170.0f, 388.0f, 2.0f, 0);
-    game::FallingBlock.targetX = 160;
-    game::GamePhase = game::Falling;
+    state.game.FallingBlock.targetX = 160;
+    state.game.GamePhase = game::Falling;
 
     present::composeFrame();
 

@@ -11,16 +11,16 @@ void expectNoColouredGem() {
 }
 
 TEST_F(ComposedFrame, PausedGameShowsEveryGemGreyAndNothingElse) {
-    game::WellGrid[0][11] = 1;
-    game::WellGrid[5][11] = 2;
-    game::SlideOffsets[5][11] = 12;
-    game::WellGrid[6][10] = 3;
-    game::NextBlock = game::NextBlockRecord{1, 2, 3, 4};
-    game::FallingBlock = game::FallingBlockRecord{4, 3, 2, 1, 160, 160, 32, 32.0f};
-    game::rotationFrames = 4;
-    game::rotationColumn = 0;
-    game::GamePhase = game::LockDelay;
-    game::paused = 1;
+    state.game.WellGrid[0][11] = 1;
+    state.game.WellGrid[5][11] = 2;
+    state.game.SlideOffsets[5][11] = 12;
+    state.game.WellGrid[6][10] = 3;
+    state.game.NextBlock = game::NextBlockRecord{1, 2, 3, 4};
+    state.game.FallingBlock = game::FallingBlockRecord{4, 3, 2, 1, 160, 160, 32, 32.0f};
+    state.game.rotationFrames = 4;
+    state.game.rotationColumn = 0;
+    state.game.GamePhase = game::LockDelay;
+    state.game.paused = 1;
 
     present::composeFrame();
 
@@ -43,7 +43,7 @@ TEST_F(ComposedFrame, PausedGameShowsEveryGemGreyAndNothingElse) {
 // At the title the block stands on the preview and every slot is empty:
 // paused, the four slots still show grey gems.
 TEST_F(ComposedFrame, PausedTitleShowsGreyGemsInThePreview) {
-    game::paused = 1;
+    state.game.paused = 1;
 
     present::composeFrame();
 
@@ -64,9 +64,9 @@ TEST_F(ComposedFrame, UnpausedTitleShowsNoGemAtAll) {
 }
 
 TEST_F(ComposedFrame, PausedBlockWithEmptySlotsIsStillGreyInEverySlot) {
-    game::FallingBlock = game::FallingBlockRecord{0, 0, 0, 0, 320, 320, 352, 352.0f};
-    game::GamePhase = game::Sliding;
-    game::paused = 1;
+    state.game.FallingBlock = game::FallingBlockRecord{0, 0, 0, 0, 320, 320, 352, 352.0f};
+    state.game.GamePhase = game::Sliding;
+    state.game.paused = 1;
 
     present::composeFrame();
 

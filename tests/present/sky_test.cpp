@@ -41,12 +41,12 @@ void expectEdgeColumn(uint32_t colour, const std::vector<int32_t>& columns) {
 TEST_P(Sky, CopiesStandWhereTheScrollPutsThem) {
     const SkyCase& c = GetParam();
     SCOPED_TRACE(c.what);
-    present::skyScroll = c.scrollBefore;
-    game::paused = c.paused;
+    state.composition.skyScroll = c.scrollBefore;
+    state.game.paused = c.paused;
 
     present::composeFrame();
 
-    EXPECT_EQ(present::skyScroll, c.scrollAfter);
+    EXPECT_EQ(state.composition.skyScroll, c.scrollAfter);
     expectEdgeColumn(SkyLeftEdge, {c.firstCopyX, c.secondCopyX});
     expectEdgeColumn(SkyRightEdge, {c.firstCopyX + 383, c.secondCopyX + 383});
 }
@@ -68,18 +68,18 @@ TEST_F(ComposedFrame, SkyDriftsInSinglePrecisionAndStandsStillWhilePaused) {
         present::composeFrame();
         expected += 0.15f;
     }
-    EXPECT_EQ(present::skyScroll, expected);
+    EXPECT_EQ(state.composition.skyScroll, expected);
 
-    game::paused = 1;
+    state.game.paused = 1;
     for (int32_t frame = 0; frame < 10; frame++) {
         present::composeFrame();
     }
-    EXPECT_EQ(present::skyScroll, expected);
+    EXPECT_EQ(state.composition.skyScroll, expected);
 }
 
 TEST_F(ComposedFrame, SkyBandCoversTheWholeOpeningAtEveryScroll) {
     for (float scroll : {0.0f, 17.4f, 191.5f, 383.9f}) {
-        present::skyScroll = scroll;
+        state.composition.skyScroll = scroll;
         present::composeFrame();
         for (int32_t x = 30; x <= 413; x++) {
             const uint32_t pixel = draw::readPixel(x, 140);

@@ -34,12 +34,12 @@ TEST_P(FixedCue, PlaysItsSoundWithoutDrawingAndClearsTheSlot) {
     const CueCase& c = GetParam();
     const int32_t untouched = nextDraw();
     game::seedRandom(2024);
-    game::SoundCue = c.cue;
+    state.game.SoundCue = c.cue;
 
     present::playSoundCue();
 
     EXPECT_EQ(fake::platform.soundsPlayed, c.played);
-    EXPECT_EQ(game::SoundCue, game::CueNone);
+    EXPECT_EQ(state.game.SoundCue, game::CueNone);
     EXPECT_EQ(nextDraw(), untouched);
 }
 
@@ -62,9 +62,9 @@ TEST_P(ImpactCue, PlaysTheVariantOfTheNextDraw) {
     game::seedRandom(2024);
 
     for (int32_t frame = 0; frame < 60; frame++) {
-        game::SoundCue = GetParam();
+        state.game.SoundCue = GetParam();
         present::playSoundCue();
-        EXPECT_EQ(game::SoundCue, game::CueNone);
+        EXPECT_EQ(state.game.SoundCue, game::CueNone);
     }
 
     EXPECT_EQ(fake::platform.soundsPlayed, expected);
@@ -78,12 +78,12 @@ INSTANTIATE_TEST_SUITE_P(RotationEndAndImpact, ImpactCue,
 TEST_F(SoundCues, SoundOffClearsEveryCueWithoutPlayingOrDrawing) {
     const int32_t untouched = nextDraw();
     game::seedRandom(2024);
-    game::soundOn = 0;
+    state.game.soundOn = 0;
 
     for (int32_t cue = game::CueNone; cue <= game::CueMatch; cue++) {
-        game::SoundCue = cue;
+        state.game.SoundCue = cue;
         present::playSoundCue();
-        EXPECT_EQ(game::SoundCue, game::CueNone);
+        EXPECT_EQ(state.game.SoundCue, game::CueNone);
     }
 
     EXPECT_TRUE(fake::platform.soundsPlayed.empty());
@@ -91,11 +91,11 @@ TEST_F(SoundCues, SoundOffClearsEveryCueWithoutPlayingOrDrawing) {
 }
 
 TEST_F(SoundCues, CuesRaisedWhileSoundWasOffAreNotPlayedLater) {
-    game::soundOn = 0;
-    game::SoundCue = game::CueMatch;
+    state.game.soundOn = 0;
+    state.game.SoundCue = game::CueMatch;
     present::playSoundCue();
 
-    game::soundOn = 1;
+    state.game.soundOn = 1;
     present::playSoundCue();
 
     EXPECT_TRUE(fake::platform.soundsPlayed.empty());
@@ -106,8 +106,8 @@ TEST_F(SoundCues, CuesRaisedWhileSoundWasOffAreNotPlayedLater) {
 // is left for the next frame.
 TEST_F(ComposedFrame, LastWriteOfTheFrameWins) {
     fake::reset();
-    game::SoundCue = game::CueMatch;
-    game::rotationFrames = 1;
+    state.game.SoundCue = game::CueMatch;
+    state.game.rotationFrames = 1;
 
     present::composeFrame();
     present::playSoundCue();

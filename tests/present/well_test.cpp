@@ -15,8 +15,8 @@ class SlidingGem : public ComposedFrame, public ::testing::WithParamInterface<Sl
 
 TEST_P(SlidingGem, MovesAlongTheSlopeOfTheGems) {
     const SlideCase& c = GetParam();
-    game::WellGrid[6][4] = 3;
-    game::SlideOffsets[6][4] = c.offset;
+    state.game.WellGrid[6][4] = 3;
+    state.game.SlideOffsets[6][4] = c.offset;
 
     present::composeFrame();
 
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, SlidingGem,
 TEST_F(ComposedFrame, EveryCellOfTheWellIsDrawnAtItsPlace) {
     for (int32_t c = 0; c < 12; c++) {
         for (int32_t r = 0; r < 12; r++) {
-            game::WellGrid[c][r] = 1 + (c + 2 * r) % 4;
+            state.game.WellGrid[c][r] = 1 + (c + 2 * r) % 4;
         }
     }
 
@@ -39,7 +39,7 @@ TEST_F(ComposedFrame, EveryCellOfTheWellIsDrawnAtItsPlace) {
 
     for (int32_t c = 0; c < 12; c++) {
         for (int32_t r = 0; r < 12; r++) {
-            EXPECT_TRUE(filledWith(GemColours[game::WellGrid[c][r]], 29 + 32 * c, 68 + 32 * r,
+            EXPECT_TRUE(filledWith(GemColours[state.game.WellGrid[c][r]], 29 + 32 * c, 68 + 32 * r,
                                    GemSquare, GemSquare))
                 << "cell " << c << ", " << r;
         }
@@ -53,11 +53,11 @@ TEST_F(ComposedFrame, EveryCellOfTheWellIsDrawnAtItsPlace) {
 // gem to its left and the one above, and is covered by the gem to its right
 // and the row below.
 TEST_F(ComposedFrame, LaterCellsCoverEarlierOnes) {
-    game::WellGrid[4][5] = 1; // left neighbour, drawn before
-    game::WellGrid[5][5] = 2; // the sliding gem
-    game::SlideOffsets[5][5] = 12;
-    game::WellGrid[5][6] = 4; // the row below, drawn after
-    game::SlideOffsets[5][6] = 0;
+    state.game.WellGrid[4][5] = 1; // left neighbour, drawn before
+    state.game.WellGrid[5][5] = 2; // the sliding gem
+    state.game.SlideOffsets[5][5] = 12;
+    state.game.WellGrid[5][6] = 4; // the row below, drawn after
+    state.game.SlideOffsets[5][6] = 0;
 
     present::composeFrame();
 
@@ -83,8 +83,8 @@ TEST_F(ComposedFrame, TheFloorRowIsNeverDrawn) {
 // The well's bottom rows lie partly behind the bushes of the foreground.
 TEST_F(ComposedFrame, GemsBehindTheBushesAreDrawnAndThenCovered) {
     loadTestBackdropAndForeground();
-    game::WellGrid[10][10] = 2;
-    game::WellGrid[11][10] = 3;
+    state.game.WellGrid[10][10] = 2;
+    state.game.WellGrid[11][10] = 3;
 
     present::composeFrame();
 

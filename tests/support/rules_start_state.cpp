@@ -5,7 +5,7 @@
 namespace test_support {
 
 void restoreRulesStartState() {
-    game::state = game::State{};
+    state.game = game::Rules{};
 }
 
 } // namespace test_support

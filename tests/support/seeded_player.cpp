@@ -53,20 +53,21 @@ void playerPresses() {
     maybePress(held.rotateCw, 12, 4);
     maybePress(held.rotateCcw, 6, 4);
     maybePress(held.drop, 6, 20);
-    if (game::GamePhase == game::Title) {
+    if (state.game.GamePhase == game::Title) {
         maybePress(held.start, 20, 3);
     }
-    game::ControlLatchRecord& c = game::ControlLatches;
+    game::ControlLatchRecord& c = state.game.ControlLatches;
     latch(c.moveLeft, held.moveLeft);
     latch(c.moveRight, held.moveRight);
     latch(c.rotateCw, held.rotateCw);
     latch(c.rotateCcw, held.rotateCcw);
     latch(c.drop, held.drop);
     latch(c.start, held.start);
-    const bool toggling =
-        game::paused == 0 ? game::GamePhase > game::Title && dice() % 7200 == 0 : chance(8);
+    const bool toggling = state.game.paused == 0
+                              ? state.game.GamePhase > game::Title && dice() % 7200 == 0
+                              : chance(8);
     if (toggling) {
-        game::paused ^= 1;
+        state.game.paused ^= 1;
     }
 }
 

@@ -35,6 +35,27 @@ struct PadHoldRecord {
     bool operator==(const PadHoldRecord&) const = default;
 };
 
+// The desktop's pace within a frame: the frame's work starts its margin
+// before the frame is due, so the keys it reads are shown at once.
+struct FramePacingRecord {
+    // Microseconds the frame's work is started ahead of its flip: what the
+    // frames just played took, with room to spare; a guess at start.
+    uint64_t margin = 4000;
+    // The moment this frame is to be shown, and when its work began, on the
+    // microsecond clock.
+    uint64_t due = 0;
+    uint64_t workStart = 0;
+    // Whether this frame's work is timed: not when the frame was due before
+    // its work began (the first frame, after a hold or a long step of the
+    // start-up), nor when it switched the display.
+    bool timed = false;
+    // The display mode as the frame's work began: a switch opens the window
+    // anew and loads the sprites again.
+    bool windowedAtStart = true;
+
+    bool operator==(const FramePacingRecord&) const = default;
+};
+
 struct Shell {
     // Windowed with the menu bar, or borderless over the whole desktop.
     bool windowedMode = true;
@@ -43,6 +64,7 @@ struct Shell {
     platform::PictureScale pictureScale = platform::OwnSize;
     // Clock reading taken right after the last flip; 0 before the first one.
     uint32_t lastFrameMark = 0;
+    FramePacingRecord FramePacing;
     // The refresh time to which the page's last frame was assigned, on the
     // display's clock (milliseconds, fractions included); far in the past at
     // start.
@@ -56,16 +78,5 @@ struct Shell {
 
     bool operator==(const Shell&) const = default;
 };
-
-extern Shell shell;
-
-inline bool& windowedMode = shell.windowedMode;
-inline platform::PictureScale& pictureScale = shell.pictureScale;
-inline uint32_t& lastFrameMark = shell.lastFrameMark;
-inline double& pacedFrameMark = shell.pacedFrameMark;
-inline CommandLatchRecord& CommandLatches = shell.CommandLatches;
-inline PadHoldRecord& PadHold = shell.PadHold;
-inline int32_t& pauseMarkShown = shell.pauseMarkShown;
-inline int32_t& startUpStepsDone = shell.startUpStepsDone;
 
 } // namespace app
