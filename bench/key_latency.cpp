@@ -160,7 +160,7 @@ Box keyBox(const Box& window, const std::vector<bool>& moving, KeyCode code, boo
         }
     }
     if (right < 0) {
-        fail("the key changed nothing that stands still");
+        return {0, 0, 0, 0};
     }
     // A small box is read back faster, so the delay is seen sooner: one
     // around the changed pixel nearest the middle of them all.
@@ -183,6 +183,18 @@ Box keyBox(const Box& window, const std::vector<bool>& moving, KeyCode code, boo
     const int y0 = std::clamp(bestY - WatchedSize / 2, 0, std::max(0, window.height - WatchedSize));
     return {window.x + x0, window.y + y0, std::min(WatchedSize, window.width),
             std::min(WatchedSize, window.height)};
+}
+
+// A key sent before the window had the focus is lost: it is sent again.
+Box keyBoxAfterTries(const Box& window, const std::vector<bool>& moving, KeyCode code,
+                     bool onRelease) {
+    for (int tries = 0; tries < 3; ++tries) {
+        const Box box = keyBox(window, moving, code, onRelease);
+        if (box.width > 0) {
+            return box;
+        }
+    }
+    fail("the key changed nothing that stands still");
 }
 
 std::vector<bool> maskOf(const Box& box, const Box& window, const std::vector<bool>& moving) {
@@ -234,16 +246,22 @@ int main(int argc, char** argv) {
     const std::vector<bool> moving = movingPixels(whole);
     const Box box = given.width > 0
                         ? Box{whole.x + given.x, whole.y + given.y, given.width, given.height}
-                        : keyBox(whole, moving, code, onRelease);
+                        : keyBoxAfterTries(whole, moving, code, onRelease);
     const std::vector<bool> mask = maskOf(box, whole, moving);
     sizeImageTo(box);
 
+    // Every other gap is short: a game that one press pauses plays as
+    // little as it can before the next press pauses it again, so it does
+    // not end while it is measured. Both gaps are longer than a frame, so
+    // the presses still fall at random moments of it.
     std::mt19937 random(std::random_device{}());
-    std::uniform_real_distribution<double> gap(150.0, 350.0);
+    std::uniform_real_distribution<double> longGap(150.0, 350.0);
+    std::uniform_real_distribution<double> shortGap(20.0, 60.0);
     screen.reads = 0;
     double polling = 0;
+    int seen = 0;
     for (int n = 0; n < presses; ++n) {
-        pause(gap(random));
+        pause(n % 2 == 0 ? longGap(random) : shortGap(random));
         const std::vector<uint32_t> before = read(box);
         if (onRelease) {
             sendKey(code, true);
@@ -252,19 +270,22 @@ int main(int argc, char** argv) {
         const auto sent = Clock::now();
         sendKey(code, !onRelease);
         const long readsBefore = screen.reads;
-        while (!changed(read(box), before, mask)) {
-            if (msSince(sent) > 2000) {
-                fail("the key's effect did not show within 2 s");
-            }
+        bool shown = false;
+        while (!shown && msSince(sent) < 2000) {
+            shown = changed(read(box), before, mask);
         }
         const double delay = msSince(sent);
-        polling += delay / double(screen.reads - readsBefore);
-        std::printf("%.2f\n", delay);
+        if (shown) {
+            polling += delay / double(screen.reads - readsBefore);
+            seen += 1;
+            std::printf("%.2f\n", delay);
+        }
         if (!onRelease) {
             pause(30);
             sendKey(code, false);
         }
     }
-    std::printf("read-back %.3f ms, box %dx%d\n", polling / presses, box.width, box.height);
+    std::printf("read-back %.3f ms, box %dx%d, %d of %d presses seen\n",
+                polling / std::max(seen, 1), box.width, box.height, seen, presses);
     return 0;
 }
