@@ -108,7 +108,8 @@ tests/web/node_modules/.package-lock.json: tests/web/package-lock.json
 
 # The Windows game: the same sources cross-compiled with Debian's MinGW-w64,
 # linked with SDL2, SDL2_mixer and Dear ImGui built from Debian's source
-# packages (once: the script leaves finished libraries alone).
+# packages (once: the script leaves finished libraries alone, and keeps them
+# in a cache that other clones and build folders take them from).
 WINDOWS_FLAG = -DGLINTFALL_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD))
 WINDOWS_DEPS ?= $(WINDOWS_BUILD)/deps
 
