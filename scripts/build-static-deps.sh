@@ -125,7 +125,9 @@ restore_from_cache() {
 # Keeps the finished libraries for other folders and clones; a cache that
 # cannot be written is no failure.
 store_in_cache() {
-    echo "$key" >"$prefix/.cache-key"
+    # Written only when it changes: two builds of the game may read these
+    # libraries at once (the release test's two releases).
+    [ "$(cat "$prefix/.cache-key" 2>/dev/null)" = "$key" ] || echo "$key" >"$prefix/.cache-key"
     [ "$cache_root" = off ] && return
     [ -f "$cache_root/$target-$key/.complete" ] && return
     local staging
