@@ -47,8 +47,8 @@ function firefoxPrefs(autoplay) {
 
 // Why the engine cannot run here, or null.
 function engineMissing() {
-  if (engine === 'chromium') return fs.existsSync(chromium) ? null : `no browser at ${chromium}: run make deps`;
-  if (engine === 'firefox') return fs.existsSync(firefox) ? null : `no browser at ${firefox}: run make deps`;
+  if (engine === 'chromium') return fs.existsSync(chromium) ? null : `no browser at ${chromium}: run scripts/install-deps.sh browsers`;
+  if (engine === 'firefox') return fs.existsSync(firefox) ? null : `no browser at ${firefox}: run scripts/install-deps.sh browsers`;
   if (engine === 'webkit') return webkit.available() || soundServer.available();
   return `no engine ${engine}: chromium, firefox or webkit`;
 }

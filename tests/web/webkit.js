@@ -29,8 +29,8 @@ function miniBrowser() {
 }
 
 function available() {
-  if (!fs.existsSync(driverPath)) return `no WebKitWebDriver at ${driverPath}: run make deps`;
-  if (!miniBrowser()) return 'no MiniBrowser of WebKitGTK: run make deps';
+  if (!fs.existsSync(driverPath)) return `no WebKitWebDriver at ${driverPath}: run scripts/install-deps.sh browsers`;
+  if (!miniBrowser()) return 'no MiniBrowser of WebKitGTK: run scripts/install-deps.sh browsers';
   return null;
 }
 
