@@ -9,8 +9,8 @@
 #
 #   bench/beside_quadrapassel.sh [BUILD_FOLDER] [RUNS]   (default: build, 3)
 #
-# Installs quadrapassel when it is missing (it is needed by this bench
-# alone). Target: the game at most half of Quadrapassel's processor time.
+# Installs quadrapassel with the benchmarks' other packages when it is
+# missing. Target: the game at most half of Quadrapassel's processor time.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -81,10 +81,7 @@ source "$here/probed_game.sh"
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-3}
 game=$(game_in "$build")
-if [ ! -x "$yardstick" ]; then
-    sudo=$([ "$(id -u)" -ne 0 ] && echo sudo || true)
-    $sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends quadrapassel >&2
-fi
+[ -x "$yardstick" ] || "$root/scripts/install-deps.sh" bench >&2
 
 # One run: both screens at once, released together.
 one_run() {

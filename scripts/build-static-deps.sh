@@ -13,6 +13,13 @@
 # private sources list inside DEPS. No path of DEPS is left in the
 # libraries, so that games built from them in other folders are the same,
 # byte for byte.
+#
+# Finished libraries are also kept in a cache shared by every clone and
+# build folder (GLINTFALL_DEPS_CACHE, by default
+# ${XDG_CACHE_HOME:-~/.cache}/glintfall/static-deps; "off" keeps none),
+# named by a hash of this script, the toolchain, the versions of the Debian
+# packages the build uses and the source packages fetched: a fresh clone
+# takes them from there instead of building them again.
 set -euo pipefail
 
 [ $# -ge 2 ] || { echo "usage: $0 windows|linux DEPS [JOBS]" >&2; exit 2; }
@@ -30,6 +37,10 @@ windows) target_options=(-DCMAKE_TOOLCHAIN_FILE="$root/packaging/windows/mingw-w
 linux) target_options=(-DCMAKE_POSITION_INDEPENDENT_CODE=ON) ;;
 *) echo "$0: no such target: $target" >&2; exit 2 ;;
 esac
+# The packages this build uses: its set of scripts/install-deps.sh.
+package_set=$target
+[ "$target" = linux ] && package_set=portable
+cache_root=${GLINTFALL_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/glintfall/static-deps}
 
 fetch_sources() {
     [ -f "$sources/.fetched" ] && return
@@ -87,6 +98,51 @@ copy_imgui() {
     touch "$prefix/imgui/.copied"
 }
 
+# What the libraries are made of: this script, the toolchain file, the
+# installed versions of the packages that build them (compilers and the
+# headers SDL looks for) and the source packages.
+cache_key() {
+    {
+        cat "$0" "$root/packaging/windows/mingw-w64-toolchain.cmake"
+        # shellcheck disable=SC2046
+        dpkg-query -W $("$root/scripts/install-deps.sh" --list "$package_set") 2>/dev/null || true
+        cmake --version | head -n 1
+        cat "$sources"/*.dsc
+    } | sha256sum | cut -c1-16
+}
+
+# Takes the finished libraries from the cache when this folder has not got
+# them already.
+restore_from_cache() {
+    [ "$cache_root" = off ] && return
+    [ -f "$prefix/.cache-key" ] && [ "$(cat "$prefix/.cache-key")" = "$key" ] && return
+    [ -f "$cache_root/$target-$key/.complete" ] || return 0
+    echo "Taking the $target libraries from $cache_root/$target-$key"
+    rm -rf "$prefix"
+    cp -a "$cache_root/$target-$key/prefix" "$prefix"
+}
+
+# Keeps the finished libraries for other folders and clones; a cache that
+# cannot be written is no failure.
+store_in_cache() {
+    # Written only when it changes: two builds of the game may read these
+    # libraries at once (the release test's two releases).
+    [ "$(cat "$prefix/.cache-key" 2>/dev/null)" = "$key" ] || echo "$key" >"$prefix/.cache-key"
+    [ "$cache_root" = off ] && return
+    [ -f "$cache_root/$target-$key/.complete" ] && return
+    local staging
+    staging=$(mkdir -p "$cache_root" && mktemp -d "$cache_root/.staging-XXXXXX") || return 0
+    if cp -a "$prefix" "$staging/prefix" && touch "$staging/.complete" &&
+        mv -T "$staging" "$cache_root/$target-$key" 2>/dev/null; then
+        echo "Kept the $target libraries in $cache_root/$target-$key"
+    else
+        rm -rf "$staging"
+    fi
+}
+
 fetch_sources
+key=$(cache_key)
+restore_from_cache
 build_cmake_library libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 copy_imgui
+store_in_cache

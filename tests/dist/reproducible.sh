@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Two releases of one commit are the same, byte for byte: make dist in this
 # source tree (which reuses the web, Windows and portable builds that
-# make test made here), then make dist again in a clone of the commit in
-# another folder, later, where every artefact is made anew and only the
-# libraries built from Debian's source packages are reused. Every file is
-# compared with cmp; a difference is shown with diffoscope (compare.sh). Skipped (77)
-# when the tree holds uncommitted changes: a release is of a commit alone.
+# make test made here), and make dist in a clone of the commit in another
+# folder, where every artefact is made anew and only the libraries built
+# from Debian's source packages are reused. The two are made side by side,
+# the clone's from its first step and the tree's as it comes, so that
+# neither waits on the other and each artefact is made at another time in
+# each. Every file is compared with cmp; a difference is shown with
+# diffoscope (compare.sh). Skipped (77) when the tree holds uncommitted
+# changes: a release is of a commit alone.
 #
 #   tests/dist/reproducible.sh SOURCE_DIR WORK WEB_BUILD WINDOWS_BUILD PORTABLE_BUILD
 set -euo pipefail
@@ -37,12 +40,17 @@ make_dist() {
         >"$dist.log" 2>&1 || { tail -n 60 "$dist.log"; echo "FAIL: make dist in $tree"; exit 1; }
 }
 
-make_dist "$source_dir" "$work/first" WEB_BUILD="$web" WINDOWS_BUILD="$windows" \
-    PORTABLE_BUILD="$portable"
-
 git clone -q --shared --no-checkout "$source_dir" "$work/clone"
 git -C "$work/clone" checkout -q --detach "$commit"
-make_dist "$work/clone" "$work/second" WINDOWS_DEPS="$windows/deps" PORTABLE_DEPS="$portable/deps"
+make_dist "$work/clone" "$work/second" WINDOWS_DEPS="$windows/deps" PORTABLE_DEPS="$portable/deps" &
+second=$!
+make_dist "$source_dir" "$work/first" WEB_BUILD="$web" WINDOWS_BUILD="$windows" \
+    PORTABLE_BUILD="$portable" &
+first=$!
+made=0
+wait "$first" || made=$?
+wait "$second" || made=$?
+[ "$made" -eq 0 ] || exit "$made"
 
 status=0
 "$(dirname "$0")/compare.sh" "$work"/first/glintfall-* "$work"/second/glintfall-* || status=$?

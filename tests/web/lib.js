@@ -47,8 +47,8 @@ function firefoxPrefs(autoplay) {
 
 // Why the engine cannot run here, or null.
 function engineMissing() {
-  if (engine === 'chromium') return fs.existsSync(chromium) ? null : `no browser at ${chromium}: run make deps`;
-  if (engine === 'firefox') return fs.existsSync(firefox) ? null : `no browser at ${firefox}: run make deps`;
+  if (engine === 'chromium') return fs.existsSync(chromium) ? null : `no browser at ${chromium}: run scripts/install-deps.sh browsers`;
+  if (engine === 'firefox') return fs.existsSync(firefox) ? null : `no browser at ${firefox}: run scripts/install-deps.sh browsers`;
   if (engine === 'webkit') return webkit.available() || soundServer.available();
   return `no engine ${engine}: chromium, firefox or webkit`;
 }
@@ -97,15 +97,110 @@ function watchPuppeteerPage(game) {
   });
 }
 
-// Opens the page. options: viewport, url, autoplay (default true),
-// beforeLoad (a function, or its text, run in the page before its own
-// script). Firefox and WebKit get a private sound server of their own,
-// as a player's machine has one; Chromium plays without.
-async function openGame(options = {}) {
+// A browser with what it was started with: its profile and, for Firefox
+// and WebKit, a private sound server of its own, as a player's machine has
+// one; Chromium plays without. `game` is the case it serves.
+async function launchBrowser(options) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `glintfall-${engine}-`));
   const sound = engine === 'chromium' ? null : await soundServer.start();
+  const launched = { game: null };
+  try {
+    if (engine === 'webkit') {
+      launched.browser = await webkit.launch({
+        viewport: options.viewport || { width: 1024, height: 768 },
+        env: sound.env,
+        onDialog: (dialog) => !launched.game || launched.game.noteDialog(dialog),
+        onLog: (entry) => launched.game && launched.game.errors.push(entry),
+      });
+    } else {
+      launched.browser = await launchPuppeteer(options, profile, sound ? sound.env : {});
+    }
+  } catch (error) {
+    if (sound) sound.stop();
+    fs.rmSync(profile, { recursive: true, force: true });
+    throw error;
+  }
+  launched.close = async () => {
+    try {
+      await launched.browser.close();
+    } finally {
+      if (sound) sound.stop();
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
+  };
+  return launched;
+}
+
+// Starting a browser costs more than most cases, so under run.js the cases
+// of one test file share one for each set of launch options (what the
+// browser is started with: sound rules, and the screen's size where the
+// full screen is the screen's). Each case still gets a page of its own:
+// in a fresh browser context (Chromium, Firefox), or the one window led
+// to a fresh page (WebKit). A browser whose page cannot be closed cleanly
+// is closed, and the next case starts another. The last case's end closes
+// them all.
+const shareBrowsers = process.env.GLINTFALL_WEB_SHARED_BROWSERS === '1';
+const sharedBrowsers = new Map();
+if (shareBrowsers) {
+  require('node:test').after(async () => {
+    const all = [...sharedBrowsers.values()];
+    sharedBrowsers.clear();
+    await Promise.all(all.map((launched) => launched.close()));
+  });
+}
+
+function launchKey(options) {
+  const autoplay = options.autoplay !== false;
+  if (engine === 'chromium') return JSON.stringify({ autoplay });
+  const { width, height } = options.viewport || { width: 1024, height: 768 };
+  return JSON.stringify({ autoplay, width, height });
+}
+
+async function sharedBrowser(options) {
+  const key = launchKey(options);
+  let launched = sharedBrowsers.get(key);
+  if (!launched) {
+    launched = await launchBrowser(options);
+    sharedBrowsers.set(key, launched);
+  }
+  return { launched, key };
+}
+
+// A page of its own in a shared browser.
+async function newSharedPage(game, launched, options) {
+  if (engine === 'webkit') {
+    game.page = launched.browser.page;
+    await game.page.fresh();
+    await game.page.setViewport(options.viewport || { width: 1024, height: 768 });
+    return;
+  }
+  game.context = await launched.browser.createBrowserContext();
+  game.page = await game.context.newPage();
+  await game.page.setViewport(options.viewport || { width: 1024, height: 768 });
+}
+
+async function closeSharedPage(game, launched, key) {
+  try {
+    if (engine === 'webkit') await game.page.fresh();
+    else await game.context.close();
+  } catch (error) {
+    sharedBrowsers.delete(key);
+    await launched.close();
+    throw error;
+  } finally {
+    launched.game = null;
+  }
+}
+
+// Opens the page. options: viewport, url, autoplay (default true),
+// beforeLoad (a function, or its text, run in the page before its own
+// script), ownBrowser (a browser for this case alone, never shared).
+async function openGame(options = {}) {
+  const share = shareBrowsers && !options.ownBrowser;
+  const { launched, key } = share ? await sharedBrowser(options)
+    : { launched: await launchBrowser(options), key: null };
   const game = {
-    engine, profile,
+    engine,
     errors: [],
     dialogs: [],
     // Answers for confirm dialogs in turn: true is Yes; No when none is left.
@@ -117,33 +212,25 @@ async function openGame(options = {}) {
     closing: false,
     async close() {
       game.closing = true;
-      try {
-        await game.browser.close();
-      } finally {
-        if (sound) sound.stop();
-        fs.rmSync(profile, { recursive: true, force: true });
-      }
+      if (share) await closeSharedPage(game, launched, key);
+      else await launched.close();
     },
   };
+  launched.game = game;
+  game.browser = launched.browser;
   try {
-    if (engine === 'webkit') {
-      game.browser = await webkit.launch({
-        viewport: options.viewport || { width: 1024, height: 768 },
-        env: sound.env,
-        onDialog: (dialog) => game.noteDialog(dialog),
-        onLog: (entry) => game.errors.push(entry),
-      });
-      game.page = game.browser.page;
+    if (share) {
+      await newSharedPage(game, launched, options);
+    } else if (engine === 'webkit') {
+      game.page = launched.browser.page;
     } else {
-      game.browser = await launchPuppeteer(options, profile, sound ? sound.env : {});
-      game.page = await game.browser.newPage();
-      watchPuppeteerPage(game);
+      game.page = await launched.browser.newPage();
     }
+    if (engine !== 'webkit') watchPuppeteerPage(game);
     if (options.beforeLoad) await game.page.evaluateOnNewDocument(options.beforeLoad);
     await game.page.goto(options.url || 'file://' + pagePath);
   } catch (error) {
-    if (game.browser) await game.close();
-    else if (sound) sound.stop();
+    await game.close().catch(() => {});
     throw error;
   }
   return game;

@@ -36,6 +36,8 @@ if (missing) {
   process.exit(Skipped);
 }
 const file = path.resolve(__dirname, process.argv[2]);
+// The file's cases share their browsers (lib.js), unless told 0.
+process.env.GLINTFALL_WEB_SHARED_BROWSERS ??= '1';
 // TAP: one plain form of report, in a terminal and in CTest's log alike.
 const run = spawnSync(process.execPath, ['--test', '--test-reporter=tap', file], { stdio: 'inherit' });
 process.exit(run.status === null ? 1 : run.status);

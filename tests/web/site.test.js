@@ -49,9 +49,11 @@ async function startsAGame(game) {
   return waitFor(game, 'a game', (p) => p.phase > Phase.Title);
 }
 
+// A browser of its own: a shared one gives each case a private context,
+// where Chromium installs nothing.
 test('the site installs, its worker takes control, and it plays offline', async () => {
   const site = await serveSite();
-  const game = await openGame({ url: site.url });
+  const game = await openGame({ url: site.url, ownBrowser: true });
   try {
     const session = await game.page.createCDPSession();
     const manifest = await session.send('Page.getAppManifest');
@@ -72,7 +74,7 @@ test('the site installs, its worker takes control, and it plays offline', async 
 
 test('a new version published is taken by the next start', async () => {
   const site = await serveSite();
-  const game = await openGame({ url: site.url });
+  const game = await openGame({ url: site.url, ownBrowser: true });
   try {
     await waitInPage(game, 'the service worker in control', controlled, undefined, 30);
     const page = fs.readFileSync(path.join(siteDir, 'index.html'), 'utf8');

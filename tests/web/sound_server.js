@@ -12,7 +12,7 @@ const path = require('node:path');
 const pulseaudio = process.env.PULSEAUDIO || '/usr/bin/pulseaudio';
 
 function available() {
-  return fs.existsSync(pulseaudio) ? null : `no sound server at ${pulseaudio}: run make deps`;
+  return fs.existsSync(pulseaudio) ? null : `no sound server at ${pulseaudio}: run scripts/install-deps.sh browsers`;
 }
 
 // Seconds the server may take to come up on a loaded machine.

@@ -29,8 +29,8 @@ function miniBrowser() {
 }
 
 function available() {
-  if (!fs.existsSync(driverPath)) return `no WebKitWebDriver at ${driverPath}: run make deps`;
-  if (!miniBrowser()) return 'no MiniBrowser of WebKitGTK: run make deps';
+  if (!fs.existsSync(driverPath)) return `no WebKitWebDriver at ${driverPath}: run scripts/install-deps.sh browsers`;
+  if (!miniBrowser()) return 'no MiniBrowser of WebKitGTK: run scripts/install-deps.sh browsers';
   return null;
 }
 
@@ -293,6 +293,14 @@ async function launch({ viewport, env, onDialog, onLog }) {
       await command('POST', '/url', { url: served.url });
     },
     servers: [],
+    // Leaves the page for a blank one, with no key or button held and no
+    // code kept for the next: the window is ready for another case.
+    async fresh() {
+      await command('POST', '/url', { url: 'about:blank' });
+      await command('DELETE', '/actions');
+      page.preloads.length = 0;
+      for (const server of page.servers.splice(0)) server.close();
+    },
     title: () => command('GET', '/title'),
     async $eval(selector, fn, ...args) {
       const found = await evaluate((sel) => document.querySelector(sel) !== null, selector);
