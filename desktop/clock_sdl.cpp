@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "desktop/counter_clock.h"
 #include "platform/clock.h"
 
 // The portable clock: SDL's high-resolution counter, from the first reading
@@ -8,23 +9,12 @@
 
 namespace platform {
 
-namespace {
-
-constexpr uint64_t MicrosecondsPerSecond = 1000000;
-constexpr uint64_t MicrosecondsPerMillisecond = 1000;
-
-} // namespace
-
 uint64_t clockMicroseconds() {
-    static const uint64_t start = SDL_GetPerformanceCounter();
-    static const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const uint64_t ticks = SDL_GetPerformanceCounter() - start;
-    return ticks / frequency * MicrosecondsPerSecond +
-           ticks % frequency * MicrosecondsPerSecond / frequency;
+    return desktop::counterMicroseconds();
 }
 
 uint32_t clockMilliseconds() {
-    return static_cast<uint32_t>(clockMicroseconds() / MicrosecondsPerMillisecond);
+    return desktop::counterMilliseconds();
 }
 
 void sleepMilliseconds(uint32_t ms) {
@@ -37,8 +27,9 @@ void sleepMilliseconds(uint32_t ms) {
 void sleepUntilMicroseconds(uint64_t moment) {
     for (uint64_t now = clockMicroseconds(); now < moment; now = clockMicroseconds()) {
         const uint64_t left = moment - now;
-        SDL_Delay(static_cast<uint32_t>(
-            left < MicrosecondsPerMillisecond ? 1 : left / MicrosecondsPerMillisecond));
+        SDL_Delay(static_cast<uint32_t>(left < desktop::MicrosecondsPerMillisecond
+                                            ? 1
+                                            : left / desktop::MicrosecondsPerMillisecond));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "desktop/counter_clock.h"
 #include "platform/clock.h"
 
 // The clock on Windows: the performance counter, from the first reading on.
@@ -20,8 +21,6 @@ namespace platform {
 
 namespace {
 
-constexpr uint64_t MicrosecondsPerSecond = 1000000;
-constexpr uint64_t MicrosecondsPerMillisecond = 1000;
 constexpr int64_t HundredNanosecondsPerMicrosecond = 10;
 
 class FineTimer {
@@ -59,15 +58,11 @@ void holdFineTicks() {
 } // namespace
 
 uint64_t clockMicroseconds() {
-    static const uint64_t start = SDL_GetPerformanceCounter();
-    static const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const uint64_t ticks = SDL_GetPerformanceCounter() - start;
-    return ticks / frequency * MicrosecondsPerSecond +
-           ticks % frequency * MicrosecondsPerSecond / frequency;
+    return desktop::counterMicroseconds();
 }
 
 uint32_t clockMilliseconds() {
-    return static_cast<uint32_t>(clockMicroseconds() / MicrosecondsPerMillisecond);
+    return desktop::counterMilliseconds();
 }
 
 void sleepMilliseconds(uint32_t ms) {
@@ -83,8 +78,8 @@ void sleepUntilMicroseconds(uint64_t moment) {
     for (uint64_t now = clockMicroseconds(); now < moment; now = clockMicroseconds()) {
         const auto left = static_cast<int64_t>(moment - now);
         if (timer.handle == nullptr) {
-            SDL_Delay(static_cast<uint32_t>((left + MicrosecondsPerMillisecond - 1) /
-                                            MicrosecondsPerMillisecond));
+            SDL_Delay(static_cast<uint32_t>((left + desktop::MicrosecondsPerMillisecond - 1) /
+                                            desktop::MicrosecondsPerMillisecond));
             continue;
         }
         LARGE_INTEGER due{};

@@ -170,14 +170,6 @@ answer_box() {
     within $patience eval "[ -z \"\$(box_titled '$1')\" ]" || fail "the box '$1' did not close"
 }
 
-start_windowed_game() {
-    start_game "$1"
-    await_game_window
-    within $patience is_windowed "$game_window" ||
-        fail "client area ${client_width:-?}x${client_height:-?}, not 640x$((480 + menu_bar))"
-    focus "$game_window"
-}
-
 # keep_picture FILE NAME: a picture taken goes to GLINTFALL_TEST_PICTURES
 # where it names a folder, for a look.
 keep_picture() {
