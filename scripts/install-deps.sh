@@ -41,7 +41,7 @@ set_check=(
 # the compositor's answers, and the tests' own virtual keyboard and pointer
 # (wayland-scanner from libwayland-bin, the Wayland client and xkbcommon
 # headers); weston and libdecor's plugin for the check of the default way
-# in (docs/platforms.md): a compositor that draws no title bars.
+# in (docs/wayland.md): a compositor that draws no title bars.
 set_wayland=(
     sway xwayland grim jq libwayland-bin libwayland-dev libxkbcommon-dev
     weston libdecor-0-plugin-1-cairo
