@@ -444,6 +444,12 @@ TEST_F(Platform, CloseRequestIsReportedAndLeavesTheWindowOpen) {
     }
     EXPECT_EQ(event, WindowEvent::Close);
     EXPECT_NE(x_screen::windowTitled(title), 0ul);
+    // The request comes twice, for the window and for the program (its last
+    // window): the second is taken here, or the next test's first look at
+    // the events would end the program and the tests after it unseen.
+    for (const uint32_t drained = clockMilliseconds();
+         pollWindowEvent() != WindowEvent::None && clockMilliseconds() - drained < 30000;) {
+    }
 }
 
 // A box holds the caller until it is answered, so the answer comes from a
