@@ -6,11 +6,13 @@
 // "P <monotonic ns> <realtime ns> <process cpu ns>" and the same with "W"
 // in the file FRAME_PROBE_LOG names. A frame in which nothing of the
 // picture changed sends nothing to the display, so the frames' own moments
-// are noted too, as "F": the first look at the window's surface after a
-// wait of the thread (clock_nanosleep) is the flip at the end of the
-// frame's wait. The processor time the process has
-// used so far tells the cost of the start-up apart from the time it spent
-// waiting for a processor on a busy machine. The game itself never sees the variable.
+// are noted too, as "F". A frame reads its keys (SDL_PumpEvents), hands
+// its picture over (a look at the window's surface) and flips (another
+// look), with its wait before the flip or before the keys: the second look
+// after the keys is the flip. A frame the platform holds still reads no
+// keys: its flip is the first look after its wait (clock_nanosleep). The processor time the process
+// has used so far tells the cost of the start-up apart from the time it spent waiting for a
+// processor on a busy machine. The game itself never sees the variable.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,6 +30,8 @@ namespace {
 
 int logFile = -1;
 thread_local bool waited = false;
+thread_local bool keysRead = false;
+thread_local int looksSinceKeys = 0;
 
 long long nanoseconds(clockid_t clock) {
     timespec now{};
@@ -92,13 +96,23 @@ extern "C" int clock_nanosleep(clockid_t clock, int flags, const timespec* until
     return result;
 }
 
+extern "C" void SDL_PumpEvents() {
+    using Pump = void (*)();
+    static const Pump pump = next<Pump>("SDL_PumpEvents");
+    keysRead = true;
+    looksSinceKeys = 0;
+    pump();
+}
+
 extern "C" SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
     using Get = SDL_Surface* (*)(SDL_Window*);
     static const Get get = next<Get>("SDL_GetWindowSurface");
-    if (waited) {
-        waited = false;
+    looksSinceKeys += 1;
+    if (keysRead ? looksSinceKeys == 2 : waited) {
+        keysRead = false;
         note('F');
     }
+    waited = false;
     return get(window);
 }
 
