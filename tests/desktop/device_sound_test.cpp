@@ -38,17 +38,6 @@ constexpr int32_t OtherTone = 2;
 // when the last sound was mixed holds all of it.
 constexpr std::uintmax_t BytesPastTheMix = 32768;
 
-template <typename Condition> bool within(std::chrono::seconds deadline, Condition condition) {
-    const Clock::time_point end = Clock::now() + deadline;
-    while (!condition()) {
-        if (Clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
-
 class DeviceSound : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -110,17 +110,6 @@ Heard measure(const std::vector<int16_t>& samples, size_t from) {
 
 using Frames = SoundFrames;
 
-template <typename Condition> bool within(std::chrono::seconds deadline, Condition condition) {
-    const Clock::time_point end = Clock::now() + deadline;
-    while (!condition()) {
-        if (Clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
-
 // Waits until a sound played from sample `from` on has been heard from
 // start to end, with half a second of silence after it.
 Heard hear(Monitor& monitor, size_t from, size_t length) {
